@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in Release and prints one table:
-#  - start-up: the program (startup_lumo) against an empty main window (startup_empty), run
+# Builds the benchmarks in Release and prints two tables.
+#
+# The program against its replica (the same windows built from the same .ui files with plain
+# QLabels, the same pictures and no program logic; see replica/replica.h):
+#  - start-up: the program (startup_lumo) and the replica's main window (startup_replica), run
 #    alternately in one hyperfine run, on the offscreen platform and on Xvfb; the ratio of the
-#    medians, and the ratio of the instructions each process runs (callgrind). A window with one
-#    label (startup_label) runs alongside, to show what drawing any text at all costs;
+#    instructions each process runs (callgrind), and of the wall-time medians;
 #  - peak memory: the peak resident set size of the same programs, median of several runs;
-#  - actions: the median time of each user action (Google Benchmark, offscreen) and the
-#    instructions it takes (callgrind).
-# Every process gets fresh runtime and settings folders, so the single-copy lock and the update
-# reminder's settings of one run do not reach the next. The settings folder starts as a copy of
-# the one a first run leaves behind: each run is an everyday start, on which the reminder is not
-# due and nothing is written.
+#  - actions: the median time of each user action (Google Benchmark, offscreen), for the program
+#    (bench_actions) and for the same forms of the replica (bench_replica_actions), and the
+#    instructions each takes (callgrind).
+# What the program's own classes gain over plain Qt, in instructions: SizeCachingLabel against
+# the program linked with plain labels (plainlabels.cpp), and ResourceIconEngine against
+# QIcon::addFile in the replica.
+#
+# Instructions are the figure to judge by: they do not move with the load of the machine, while
+# the wall times do. Every process gets fresh runtime and settings folders, so the single-copy
+# lock and the update reminder's settings of one run do not reach the next. The settings folder
+# starts as a copy of the one a first run leaves behind: each run is an everyday start, on which
+# the reminder is not due and nothing is written.
 #
 # Environment: LUMO_BENCH_BUILD (build folder, default build-bench), LUMO_BENCH_ROUNDS (hyperfine
 # rounds of alternation, default 10), LUMO_BENCH_REPETITIONS (Google Benchmark repetitions,
@@ -25,7 +33,11 @@ jobs=${LUMO_BENCH_JOBS:-2}
 runs_per_round=3
 memory_runs=7
 counted_iterations=3
-programs=(lumo empty label)
+programs=(lumo replica)
+# Start-up programs counted by callgrind: name, then the command line under build/bench.
+counted_startups=(lumo startup_lumo plainlabels startup_lumo_plainlabels replica startup_replica
+    replica-unsized "startup_replica --icon=unsized" replica-engine "startup_replica --icon=engine")
+action_programs=(bench_actions bench_replica_actions bench_actions_plainlabels)
 screen="-screen 0 1280x1024x24"
 
 # Fresh runtime and settings folders under $1, the settings as a first run leaves them in $2.
@@ -90,8 +102,8 @@ install_missing() {
 install_missing
 echo "Building in $build..." >&2
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DLUMO_BENCH=ON >/dev/null
-cmake --build "$build" -j"$jobs" --target startup_lumo startup_empty startup_label bench_actions \
-    >/dev/null
+cmake --build "$build" -j"$jobs" --target startup_lumo startup_replica startup_lumo_plainlabels \
+    "${action_programs[@]}" >/dev/null
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -107,27 +119,42 @@ echo "Start-up and memory, Xvfb..." >&2
 xvfb-run -a -s "$screen" bash "${BASH_SOURCE[0]}" --platform xcb "$out"
 
 echo "Start-up instructions (callgrind)..." >&2
-for program in "${programs[@]}"; do
+for ((i = 0; i < ${#counted_startups[@]}; i += 2)); do
     fresh_folders "$out/fresh-callgrind" "$out/seed"
+    read -ra command <<<"${counted_startups[i + 1]}"
     QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$out/fresh-callgrind/runtime \
         XDG_CONFIG_HOME=$out/fresh-callgrind/config \
-        valgrind --tool=callgrind --callgrind-out-file="$out/startup-$program.callgrind" \
+        valgrind --tool=callgrind --callgrind-out-file="$out/startup-${counted_startups[i]}.callgrind" \
+        "$build/bench/${command[0]}" "${command[@]:1}" >/dev/null 2>&1
+done
+
+for program in "${programs[@]}"; do
+    fresh_folders "$out/fresh-callgrind" "$out/seed"
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$out/fresh-callgrind/runtime \
+        XDG_CONFIG_HOME=$out/fresh-callgrind/config xvfb-run -a -s "$screen" \
+        valgrind --tool=callgrind --callgrind-out-file="$out/startup-xcb-$program.callgrind" \
         "$build/bench/startup_$program" >/dev/null 2>&1
 done
 
 echo "Actions (Google Benchmark)..." >&2
-fresh_folders "$out/fresh-actions" "$out/seed"
-export XDG_RUNTIME_DIR=$out/fresh-actions/runtime XDG_CONFIG_HOME=$out/fresh-actions/config
-QT_QPA_PLATFORM=offscreen "$build/bench/bench_actions" \
-    --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
-    --benchmark_min_time=0.1 --benchmark_out_format=json --benchmark_out="$out/actions.json" \
-    >"$out/actions.log" 2>&1
+for program in bench_actions bench_replica_actions; do
+    fresh_folders "$out/fresh-actions" "$out/seed"
+    XDG_RUNTIME_DIR=$out/fresh-actions/runtime XDG_CONFIG_HOME=$out/fresh-actions/config \
+        QT_QPA_PLATFORM=offscreen "$build/bench/$program" \
+        --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+        --benchmark_min_time=0.1 --benchmark_out_format=json \
+        --benchmark_out="$out/$program.json" >"$out/$program.log" 2>&1
+done
 
 echo "Action instructions (callgrind)..." >&2
-mkdir -p "$out/actions-callgrind"
-(cd "$out/actions-callgrind" &&
-    QT_QPA_PLATFORM=offscreen LUMO_BENCH_ITERATIONS=$counted_iterations valgrind \
-        --tool=callgrind --collect-atstart=no "$build/bench/bench_actions" >/dev/null 2>&1)
+for program in "${action_programs[@]}"; do
+    fresh_folders "$out/fresh-actions" "$out/seed"
+    mkdir -p "$out/callgrind-$program"
+    (cd "$out/callgrind-$program" &&
+        XDG_RUNTIME_DIR=$out/fresh-actions/runtime XDG_CONFIG_HOME=$out/fresh-actions/config \
+            QT_QPA_PLATFORM=offscreen LUMO_BENCH_ITERATIONS=$counted_iterations valgrind \
+            --tool=callgrind --collect-atstart=no "$build/bench/$program" >/dev/null 2>&1)
+done
 
 python3 - "$out" "$counted_iterations" "$(date +%F)" "$(nproc)" \
     "$(uptime | sed 's/.*load average: //')" <<'PYTHON'
@@ -135,6 +162,8 @@ import glob, json, os, re, statistics, sys
 
 out, counted_iterations, date, cores, load = sys.argv[1:6]
 counted_iterations = int(counted_iterations)
+FRAME_MS = 1000 / 120  # one frame at 120 Hz
+BOUND = 1.1
 
 
 def startup_medians(platform):
@@ -163,9 +192,9 @@ def callgrind_total(path):
     return 0
 
 
-def action_instructions():
+def action_instructions(program):
     counts = {}
-    for path in glob.glob(os.path.join(out, "actions-callgrind", "callgrind.out.*")):
+    for path in glob.glob(os.path.join(out, f"callgrind-{program}", "callgrind.out.*")):
         name = None
         with open(path) as f:
             for line in f:
@@ -178,8 +207,8 @@ def action_instructions():
     return counts
 
 
-def action_medians():
-    with open(os.path.join(out, "actions.json")) as f:
+def action_medians(program):
+    with open(os.path.join(out, f"{program}.json")) as f:
         benchmarks = json.load(f)["benchmarks"]
     medians = {}
     for bench in benchmarks:
@@ -194,42 +223,80 @@ def met(ok):
     return "yes" if ok else "**no**"
 
 
+def mega(count):
+    return f"{count / 1e6:.1f} M" if count >= 1e6 else f"{count / 1e6:.2f} M"
+
+
+def table(header, rows):
+    print("| " + " | ".join(header) + " |")
+    print("|" + "|".join("---" for _ in header) + "|")
+    for row in rows:
+        print("| " + " | ".join(row) + " |")
+    print()
+
+
+# The program against its replica.
 rows = []
-ir = {p: callgrind_total(os.path.join(out, f"startup-{p}.callgrind")) for p in ("lumo", "empty", "label")}
+ir = {name: callgrind_total(path) for name, path in (
+    (os.path.basename(p)[len("startup-"):-len(".callgrind")], p)
+    for p in glob.glob(os.path.join(out, "startup-*.callgrind")))}
 for platform, label in (("offscreen", "offscreen"), ("xcb", "Xvfb")):
     t = startup_medians(platform)
-    instructions = ""
+    prefix = "" if platform == "offscreen" else "xcb-"
+    lumo, replica = ir[prefix + "lumo"], ir[prefix + "replica"]
+    ratio = lumo / replica
+    rows.append((f"Start-up, {label}", f"{t['lumo']:.1f} ms", f"{t['replica']:.1f} ms",
+                 f"{mega(lumo)} / {mega(replica)}",
+                 f"{ratio:.2f} ({t['lumo'] / t['replica']:.2f})", met(ratio <= BOUND), ""))
     if platform == "offscreen":
-        instructions = f"{ir['lumo'] / 1e6:.1f} M / {ir['empty'] / 1e6:.1f} M = {ir['lumo'] / ir['empty']:.2f}"
-    ratio = t["lumo"] / t["empty"]
-    rows.append((f"Start-up, {label}", f"{t['lumo']:.1f} ms", f"{t['empty']:.1f} ms (empty)",
-                 f"{ratio:.2f}", instructions, "≤ 1.2", met(ratio <= 1.2)))
-    if platform == "offscreen":
-        instructions = f"{ir['label'] / 1e6:.1f} M / {ir['empty'] / 1e6:.1f} M = {ir['label'] / ir['empty']:.2f}"
-    rows.append((f"Start-up, {label}: one-label window", f"{t['label']:.1f} ms",
-                 f"{t['empty']:.1f} ms (empty)", f"{t['label'] / t['empty']:.2f}", instructions,
-                 "for scale", ""))
+        # The stricter floor: the replica with the window icon made as the program makes it.
+        ratio = lumo / ir["replica-engine"]
+        rows.append((f"Start-up, {label}: replica with the program's icon engine", "", "",
+                     f"{mega(lumo)} / {mega(ir['replica-engine'])}", f"{ratio:.2f}",
+                     met(ratio <= BOUND), ""))
 for platform, label in (("offscreen", "offscreen"), ("xcb", "Xvfb")):
     m = rss_medians(platform)
-    ratio = m["lumo"] / m["empty"]
-    rows.append((f"Peak memory, {label}", f"{m['lumo']:.1f} MiB", f"{m['empty']:.1f} MiB (empty)",
-                 f"{ratio:.2f}", "", "≤ 1.2", met(ratio <= 1.2)))
-    rows.append((f"Peak memory, {label}: one-label window", f"{m['label']:.1f} MiB",
-                 f"{m['empty']:.1f} MiB (empty)", f"{m['label'] / m['empty']:.2f}", "",
-                 "for scale", ""))
-counts = action_instructions()
-for name, (real_ms, cpu_ms) in action_medians().items():
-    instructions = f"{counts[name] / 1e6:.2f} M" if name in counts else ""
-    rows.append((name, f"{real_ms:.3f} ms (CPU {cpu_ms:.3f})", "", "", instructions, "< 2 ms",
-                 met(real_ms < 2.0)))
+    ratio = m["lumo"] / m["replica"]
+    rows.append((f"Peak memory, {label}", f"{m['lumo']:.1f} MiB", f"{m['replica']:.1f} MiB", "",
+                 f"{ratio:.2f}", met(ratio <= BOUND), ""))
+lumo_counts = action_instructions("bench_actions")
+replica_counts = action_instructions("bench_replica_actions")
+replica_times = action_medians("bench_replica_actions")
+for name, (real_ms, cpu_ms) in action_medians("bench_actions").items():
+    replica_time = f"{replica_times[name][0]:.3f} ms" if name in replica_times else "no form"
+    instructions = mega(lumo_counts[name]) if name in lumo_counts else ""
+    ratio, bounded = "", ""
+    if name in replica_counts:
+        instructions += f" / {mega(replica_counts[name])}"
+        ratio = lumo_counts[name] / replica_counts[name]
+        bounded = met(ratio <= BOUND)
+        ratio = f"{ratio:.2f} ({real_ms / replica_times[name][0]:.2f})"
+    rows.append((name, f"{real_ms:.3f} ms (CPU {cpu_ms:.3f})", replica_time, instructions, ratio,
+                 bounded, met(cpu_ms < FRAME_MS)))
 
 print(f"Measured {date} on {cores} cores (load average {load}), Release build. Start-up and "
       "peak memory: medians over alternating runs; actions: Google Benchmark medians of "
-      "wall time on the offscreen platform, instructions per action counted by callgrind.")
+      "wall time on the offscreen platform, judged against one frame by their CPU time (the "
+      "wall time also holds the waits for other processes); instructions counted by callgrind. "
+      "Ratio: of the instructions, and in brackets of the wall times.")
 print()
-header = ("Measure", "Lumo", "Reference", "Ratio", "Instructions", "Target", "Met")
-print("| " + " | ".join(header) + " |")
-print("|" + "|".join("---" for _ in header) + "|")
-for row in rows:
-    print("| " + " | ".join(row) + " |")
+table(("Measure", "Lumo", "Replica", "Instructions (Lumo / replica)", "Ratio", "≤ 1.1 × replica",
+       "CPU < 8.3 ms"), rows)
+
+# What the program's own classes gain, in instructions.
+plain_counts = action_instructions("bench_actions_plainlabels")
+rows = [("SizeCachingLabel", "Start-up", mega(ir["plainlabels"]), mega(ir["lumo"]),
+         f"{1 - ir['lumo'] / ir['plainlabels']:.1%}")]
+for name in action_medians("bench_actions"):
+    count = lumo_counts.get(name, 0)
+    if name in plain_counts and plain_counts[name] >= 1e6:
+        rows.append(("SizeCachingLabel", name, mega(plain_counts[name]), mega(count),
+                     f"{1 - count / plain_counts[name]:.1%}"))
+rows.append(("ResourceIconEngine", "Start-up of the replica, against QIcon::addFile with sizes",
+             mega(ir["replica"]), mega(ir["replica-engine"]),
+             f"{1 - ir['replica-engine'] / ir['replica']:.1%}"))
+rows.append(("ResourceIconEngine", "Start-up of the replica, against QIcon::addFile without sizes",
+             mega(ir["replica-unsized"]), mega(ir["replica-engine"]),
+             f"{1 - ir['replica-engine'] / ir['replica-unsized']:.1%}"))
+table(("Class", "Measure", "Plain Qt", "With the class", "Gain"), rows)
 PYTHON
