@@ -1,9 +1,11 @@
-// Every window walked with Tab, as a keyboard user does: each stop shows that it has the focus,
-// and each control is one stop.
+// The keyboard on every window, as a keyboard user meets it: where the focus is when the window
+// opens, where Tab takes it, that each stop shows that it has the focus and is met once, and what
+// Return does.
 #include "support/everywindow.h"
 #include "support/readingfixture.h"
 #include "support/scripteddesktop.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
@@ -72,6 +74,68 @@ int changedPixelsAround(const QImage &before, const QImage &after, const QWidget
     return changed;
 }
 
+// A Tab stop as the user meets it: the control that has the focus, where it is drawn in its
+// window, and whether a screen reader calls it a link.
+struct TabStop
+{
+    QWidget *control;
+    QRect rect;
+    bool link;
+};
+
+// The named control that holds the focus widget (a list's inner line edit counts as the list).
+QWidget *namedControl(QWidget *focus, QWidget *window)
+{
+    for (QWidget *w = focus; w && w != window; w = w->parentWidget()) {
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            return w;
+    }
+    return focus;
+}
+
+bool isLink(QWidget *control)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible && accessible->role() == QAccessible::Link;
+}
+
+// Whether a person reading the window comes to `first` before `second`: on one row, the one on
+// the left; in one column, the one above. Controls in different rows and columns (the two
+// columns of a dialog) may come in either order.
+bool comesBefore(const QRect &first, const QRect &second)
+{
+    const bool oneRow = first.top() <= second.bottom() && second.top() <= first.bottom();
+    const bool oneColumn = first.left() <= second.right() && second.left() <= first.right();
+    return (oneRow && first.right() < second.left()) ||
+           (oneColumn && first.bottom() < second.top());
+}
+
+// Opens a window as a person does and waits until it has the keyboard; gives the window a
+// person sees.
+QWidget *openWithKeyboard(const std::function<QWidget *()> &open)
+{
+    QWidget *form = open();
+    if (!form)
+        return nullptr;
+    QWidget *window = frameAround(form);
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window->window()) || !QTest::qWaitFor([window] {
+            return QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget());
+        }))
+        return nullptr;
+    return window;
+}
+
+// Every window but the main window, by the names everywindow.h gives them.
+void addEveryWindowButTheMain(
+    const std::function<void(const QByteArray &name, const std::function<QWidget *()> &open)> &add)
+{
+    forEveryWindow([&add](const char *name, const std::function<QWidget *()> &open) {
+        if (QByteArray(name) != "frmMDI")
+            add(name, open);
+    });
+}
+
 } // namespace
 
 class tst_KeyboardFocus : public QObject
@@ -82,6 +146,10 @@ private Q_SLOTS:
     void cleanup() { closeAllForms(); }
     void everyStopShowsItsFocusOnce_data();
     void everyStopShowsItsFocusOnce();
+    void tabFollowsTheLayout_data();
+    void tabFollowsTheLayout();
+    void returnPressesTheDefaultButton_data();
+    void returnPressesTheDefaultButton();
 };
 
 void tst_KeyboardFocus::everyStopShowsItsFocusOnce_data()
@@ -129,6 +197,107 @@ void tst_KeyboardFocus::everyStopShowsItsFocusOnce()
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
 
+    if (auto *dialog = qobject_cast<QDialog *>(window))
+        dialog->close();
+}
+
+void tst_KeyboardFocus::tabFollowsTheLayout_data()
+{
+    QTest::addColumn<std::function<QWidget *()>>("open");
+    addEveryWindowButTheMain([](const QByteArray &name, const std::function<QWidget *()> &open) {
+        QTest::newRow(name.constData()) << open;
+    });
+}
+
+// The window opens with the focus on its first Tab stop, which is no link. Tab takes the focus
+// through the window's own controls top to bottom, left to right as drawn, each once, and then
+// through its links in the same way.
+void tst_KeyboardFocus::tabFollowsTheLayout()
+{
+    QFETCH(std::function<QWidget *()>, open);
+    ReadingFixture fixture;
+    ScriptedDesktop desktop;
+    QWidget *window = openWithKeyboard(open);
+    QVERIFY(window);
+
+    QStringList faults;
+    const QList<QWidget *> round = tabRound(faults);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+    // The stops of the window itself, up to where Tab leaves it.
+    QList<TabStop> stops;
+    for (QWidget *focus : round) {
+        if (!window->isAncestorOf(focus))
+            break;
+        QWidget *control = namedControl(focus, window);
+        stops.append({control, QRect(control->mapTo(window, QPoint(0, 0)), control->size()),
+                      isLink(control)});
+    }
+    QStringList names;
+    for (const TabStop &stop : stops)
+        names << stop.control->objectName() + (stop.link ? QStringLiteral(" (link)") : QString());
+    const QString order = QStringLiteral(" in the Tab order ") + names.join(QLatin1String(", "));
+
+    QVERIFY(!stops.isEmpty());
+    QVERIFY2(!stops.first().link, qPrintable("the window opens on a link" + order));
+    for (qsizetype i = 0; i < stops.size(); ++i) {
+        for (qsizetype j = i + 1; j < stops.size(); ++j) {
+            const TabStop &earlier = stops[i];
+            const TabStop &later = stops[j];
+            const QString pair =
+                earlier.control->objectName() + " and " + later.control->objectName() + order;
+            QVERIFY2(earlier.control != later.control, qPrintable("two Tab stops for " + pair));
+            QVERIFY2(!earlier.link || later.link, qPrintable("a link comes first of " + pair));
+            if (earlier.link == later.link)
+                QVERIFY2(!comesBefore(later.rect, earlier.rect),
+                         qPrintable("against the layout: " + pair));
+        }
+    }
+    if (auto *dialog = qobject_cast<QDialog *>(window))
+        dialog->close();
+}
+
+void tst_KeyboardFocus::returnPressesTheDefaultButton_data()
+{
+    QTest::addColumn<std::function<QWidget *()>>("open");
+    QTest::addColumn<QString>("outcome");
+    addEveryWindowButTheMain([](const QByteArray &name, const std::function<QWidget *()> &open) {
+        QString outcome = QStringLiteral("nothing"); // the display forms have no default button
+        if (name == "frmAbout")
+            outcome = QStringLiteral("closed");
+        else if (name == "frmKarmicAstrologySave")
+            outcome = QStringLiteral("save dialog");
+        else if (name == "frmNagScreen2")
+            outcome = QStringLiteral("Please Enter Proper Email Address");
+        else if (name.startsWith("KarmicDebt") || name.startsWith("KarmicLesson"))
+            outcome =
+                name.endsWith("input") ? QStringLiteral("Please Enter Your First Name") : outcome;
+        else if (name.endsWith("input"))
+            outcome = QStringLiteral("Please Enter Your Name");
+        QTest::newRow(name.constData()) << open << outcome;
+    });
+}
+
+// Return, pressed as the window opens, does what its default button does (OK closes the About
+// box, Save asks for a file, Next and Refer A Friend Now check the empty entry) and never opens
+// a web page.
+void tst_KeyboardFocus::returnPressesTheDefaultButton()
+{
+    QFETCH(std::function<QWidget *()>, open);
+    QFETCH(QString, outcome);
+    ReadingFixture fixture;
+    ScriptedDesktop desktop;
+    QWidget *window = openWithKeyboard(open);
+    QVERIFY(window);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    QCOMPARE(desktop.openedUrls, QList<QUrl>());
+    QCOMPARE(window->isVisible(), outcome != "closed");
+    QCOMPARE(desktop.fileRequests.size(), outcome == "save dialog" ? 1 : 0);
+    if (outcome == "save dialog")
+        QCOMPARE(desktop.fileRequests[0].title, QStringLiteral("Lumo Free Karmic Astrology"));
+    const bool message = outcome != "nothing" && outcome != "closed" && outcome != "save dialog";
+    QCOMPARE(desktop.messageTexts(), message ? QStringList{outcome} : QStringList());
     if (auto *dialog = qobject_cast<QDialog *>(window))
         dialog->close();
 }
