@@ -3,11 +3,11 @@
 #include "common/buildconfig.h"
 #include "common/filenames.h"
 #include "forms/desktop.h"
-#include "frmmdi.h"
-#include "frmnagscreen2.h"
+#include "mainwindow.h"
 #include "readings/astrology/karfile.h"
 #include "resourceiconengine.h"
 #include "settingsfile.h"
+#include "supportdialog.h"
 #include "updatereminder.h"
 
 #include <QApplication>
@@ -46,7 +46,7 @@ public:
         connect(&m_retry, &QTimer::timeout, this, &LaterCopyRequests::serve);
     }
 
-    void setMainWindow(frmMDI *main) { m_mainWindow = main; }
+    void setMainWindow(MainWindow *main) { m_mainWindow = main; }
 
     void request(const QString &filePath)
     {
@@ -64,12 +64,13 @@ private:
                 m_retry.start();
             return;
         }
-        frmMDI *main = m_mainWindow && m_mainWindow->isLoaded() ? m_mainWindow.data() : nullptr;
+        MainWindow *main =
+            m_mainWindow && m_mainWindow->isVisible() ? m_mainWindow.data() : nullptr;
         if (!main) {
             // The main window has closed and the support dialog ends the program: no more files.
             m_pendingFile.clear();
             for (QWidget *window : QApplication::topLevelWidgets()) {
-                if (qobject_cast<frmNagScreen2 *>(window) && window->isVisible())
+                if (qobject_cast<SupportDialog *>(window) && window->isVisible())
                     bringForward(window);
             }
             return;
@@ -82,7 +83,7 @@ private:
 
     QString m_pendingFile;
     QTimer m_retry;
-    QPointer<frmMDI> m_mainWindow;
+    QPointer<MainWindow> m_mainWindow;
 };
 
 } // namespace
@@ -206,16 +207,13 @@ std::unique_ptr<SingleInstance> startProgram(QApplication &app, const QString &f
         showCritical(nullptr, QStringLiteral("The program cannot start: there is no folder that "
                                              "only you can use for its lock."));
         *exitStatus = 1;
-        EndProgram();
         return nullptr;
     }
-    if (!instance->tryAcquire() && handOverToRunningCopy(*instance, fileToOpen, exitStatus)) {
-        EndProgram();
+    if (!instance->tryAcquire() && handOverToRunningCopy(*instance, fileToOpen, exitStatus))
         return nullptr;
-    }
     instance->setFileCheck([](const QString &path) {
         const SavedReadingFile saved = readSavedReading(path);
-        return saved.fields ? QString() : saved.refusal;
+        return saved.reading ? QString() : saved.refusal;
     });
     // Queued: a request arrives in the middle of the socket's handling and may open message boxes.
     auto *requests = new LaterCopyRequests(instance.get());
@@ -224,11 +222,10 @@ std::unique_ptr<SingleInstance> startProgram(QApplication &app, const QString &f
 
     // Before the settings are first read.
     checkSettingsFiles();
-    UpdateReminder();
-    auto *main = new frmMDI;
-    main->open();
+    remindAboutUpdate();
+    auto *main = new MainWindow;
     requests->setMainWindow(main);
-    main->showForm();
+    bringForward(main);
     if (!fileToOpen.isEmpty())
         main->openSavedReading(fileToOpen);
     return instance;

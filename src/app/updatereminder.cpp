@@ -14,7 +14,7 @@ namespace Lumo {
 
 namespace {
 constexpr int ReminderIntervalDays = 14;
-// ShiftEncode drops every code above this one.
+// shiftEncode drops every code above this one.
 constexpr char16_t HighestShiftableCode = 170;
 
 // The locale's short date format with a two-digit year widened to four digits: a two-digit year
@@ -43,7 +43,7 @@ QDate readReminderDate()
     const QDate isoDate = QDate::fromString(stored, Qt::ISODate);
     if (isoDate.isValid())
         return isoDate;
-    return parseReminderDate(ShiftDecode(stored), QLocale());
+    return parseReminderDate(shiftDecode(stored), QLocale());
 }
 
 void storeReminderDate(const QDate &date)
@@ -82,7 +82,7 @@ bool isReminderDue(const QDate &reminderDate, const QDate &today)
     return daysAway < -ReminderIntervalDays || daysAway > ReminderIntervalDays;
 }
 
-void UpdateReminder(QWidget *parent)
+void remindAboutUpdate(QWidget *parent)
 {
     const QDate today = Desktop::instance().today();
     const QDate reminderDate = readReminderDate();
@@ -99,7 +99,7 @@ void UpdateReminder(QWidget *parent)
         parent, updateQuestion(), QMessageBox::Information, QMessageBox::Yes | QMessageBox::No);
     storeReminderDate(today);
     if (answer == QMessageBox::Yes)
-        OpenVendorPage(Page::Download, parent);
+        openVendorPage(Page::Download, parent);
 }
 
 } // namespace Lumo

@@ -13,7 +13,7 @@ namespace Lumo {
 // shifted locale date older builds kept is still read. On the first run it only stores today. A
 // stored text that is no date is replaced by today without asking. The question, and the message
 // should no browser open the download page, go above the given window.
-void UpdateReminder(QWidget *parent = nullptr);
+void remindAboutUpdate(QWidget *parent = nullptr);
 
 // Where the reminder date lives in the program's settings (those of the application object's
 // organization and application name).

@@ -21,14 +21,6 @@ QString signName(Zodiac::Sign sign)
     return signNames().at(sign);
 }
 
-std::optional<Zodiac::Sign> signNamed(const QString &name)
-{
-    const qsizetype index = signNames().indexOf(name);
-    if (index < 0)
-        return std::nullopt;
-    return Zodiac::Sign(index);
-}
-
 const QStringList &monthNames()
 {
     static const QStringList names{
@@ -37,11 +29,6 @@ const QStringList &monthNames()
         QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
         QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
     return names;
-}
-
-int monthNumber(const QString &monthName)
-{
-    return int(monthNames().indexOf(monthName)) + 1;
 }
 
 } // namespace Lumo

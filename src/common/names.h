@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 namespace Lumo {
 
 // The program's name as the user sees it in captions and message boxes, with the version of the
@@ -43,13 +41,7 @@ const QStringList &signNames();
 // The name of a sign: "Aries" for Zodiac::Aries.
 QString signName(Zodiac::Sign sign);
 
-// The sign of an exact, case-sensitive sign name; nothing for any other text.
-std::optional<Zodiac::Sign> signNamed(const QString &name);
-
 // "January" to "December"; position 0 is January.
 const QStringList &monthNames();
-
-// 1-based month number of an exact, case-sensitive month name; 0 for any other text.
-int monthNumber(const QString &monthName);
 
 } // namespace Lumo

@@ -7,7 +7,7 @@ constexpr int Shift = 85;
 constexpr int MaxCode = 255;
 } // namespace
 
-QString ShiftEncode(const QString &text)
+QString shiftEncode(const QString &text)
 {
     QString encoded;
     encoded.reserve(text.size());
@@ -18,7 +18,7 @@ QString ShiftEncode(const QString &text)
     return encoded;
 }
 
-QString ShiftDecode(const QString &text)
+QString shiftDecode(const QString &text)
 {
     QString decoded;
     decoded.reserve(text.size());

@@ -4,14 +4,14 @@
 
 namespace Lumo {
 
-QString VendorPageBase()
+QString vendorPageBase()
 {
     return QStringLiteral(LUMO_VENDOR_PAGE_BASE);
 }
 
 QUrl vendorPageUrl(const QString &pageKey)
 {
-    return QUrl(VendorPageBase() + QStringLiteral("ssd.php?page=") + pageKey);
+    return QUrl(vendorPageBase() + QStringLiteral("ssd.php?page=") + pageKey);
 }
 
 } // namespace Lumo

@@ -6,7 +6,7 @@
 namespace Lumo {
 
 // The address of the product's folder on the vendor's web site, ending in "/lumo-free-tessaray/".
-QString VendorPageBase();
+QString vendorPageBase();
 
 // Page keys of the vendor's web site.
 namespace Page {
@@ -19,7 +19,7 @@ inline const QString OtherPrograms = QStringLiteral("orrelsoftwares");
 inline const QString ReferAFriend = QStringLiteral("velk-refer-a-friend");
 } // namespace Page
 
-// VendorPageBase + "ssd.php?page=" + key; the key is a fixed text and is not escaped.
+// vendorPageBase + "ssd.php?page=" + key; the key is a fixed text and is not escaped.
 QUrl vendorPageUrl(const QString &pageKey);
 
 } // namespace Lumo

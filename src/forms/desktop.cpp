@@ -208,7 +208,7 @@ void openWebPage(const QUrl &url, QWidget *asker)
     });
 }
 
-void OpenVendorPage(const QString &pageKey, QWidget *asker)
+void openVendorPage(const QString &pageKey, QWidget *asker)
 {
     openWebPage(vendorPageUrl(pageKey), asker);
 }

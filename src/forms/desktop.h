@@ -87,7 +87,7 @@ void showCritical(QWidget *parent, const QString &text);
 // then) shows the address, so that the user can visit it by hand.
 void openWebPage(const QUrl &url, QWidget *asker);
 
-// Opens VendorPageBase + "ssd.php?page=" + key with openWebPage.
-void OpenVendorPage(const QString &pageKey, QWidget *asker);
+// Opens vendorPageBase + "ssd.php?page=" + key with openWebPage.
+void openVendorPage(const QString &pageKey, QWidget *asker);
 
 } // namespace Lumo

@@ -132,7 +132,7 @@ LinkClickFilter *linkClicksOf(QTextEdit *box)
 
 } // namespace
 
-bool EnableLinkClicks(QTextEdit *box)
+bool enableLinkClicks(QTextEdit *box)
 {
     if (!box || linkClicksOf(box))
         return false;
@@ -140,7 +140,7 @@ bool EnableLinkClicks(QTextEdit *box)
     return true;
 }
 
-void DisableLinkClicks(QTextEdit *box)
+void disableLinkClicks(QTextEdit *box)
 {
     if (box)
         delete linkClicksOf(box);

@@ -12,10 +12,10 @@ namespace Lumo {
 // Every box has link clicks of its own, held by the box, so any number of boxes can have them at
 // once and they end when the box is destroyed. A second call for a box whose link clicks are on
 // is refused and returns false, as is a null box.
-bool EnableLinkClicks(QTextEdit *box);
+bool enableLinkClicks(QTextEdit *box);
 
 // Turns the box's link clicks off again: it stops showing and opening links. Does nothing when
 // they are not on.
-void DisableLinkClicks(QTextEdit *box);
+void disableLinkClicks(QTextEdit *box);
 
 } // namespace Lumo

@@ -17,6 +17,10 @@ void preventCopying(QTextEdit *box);
 // A long text box squeezed for room shows at least this many lines.
 constexpr int SqueezedTextBoxLines = 4;
 
+// A reading's text box shows at least this many lines of the reading, however small the screen:
+// it keeps that height, and what else does not fit scrolls.
+constexpr int ReadingTextLines = 8;
+
 // The height of a text box that shows the given number of lines of its text.
 int heightForLines(const QAbstractScrollArea *box, int lines);
 

@@ -56,12 +56,12 @@ void connectVendorLinks(std::initializer_list<VendorLink> links)
         const QString page = link.page;
         if (auto *button = qobject_cast<LinkButton *>(link.control)) {
             QObject::connect(button, &LinkButton::clicked, button,
-                             [button, page] { OpenVendorPage(page, button); });
+                             [button, page] { openVendorPage(page, button); });
             buttons.append(button);
         } else if (auto *action = qobject_cast<QAction *>(link.control)) {
             // A menu item belongs to the form whose menus hold it: a message goes above that.
             QObject::connect(action, &QAction::triggered, action, [action, page] {
-                OpenVendorPage(page, qobject_cast<QWidget *>(action->parent()));
+                openVendorPage(page, qobject_cast<QWidget *>(action->parent()));
             });
         } else {
             refuse(link, "it is neither a link button nor a menu item");

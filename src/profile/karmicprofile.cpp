@@ -3,8 +3,7 @@
 #include "readings/numerology/karmicdebt.h"
 #include "readings/numerology/karmiclessons.h"
 #include "readings/numerology/namenumbers.h"
-#include "readings/soulmate/modzodiacsoulmatesign.h"
-#include "readings/spiritual/modzodiacspiritualsign.h"
+#include "readings/zodiacsign/zodiacsign.h"
 
 namespace Lumo {
 
@@ -43,9 +42,7 @@ KarmicProfile karmicProfile(const Person &person)
     const QString numerologyName = fullName(person.firstName, person.middleName, person.lastName);
     KarmicProfile profile;
     profile.person = person;
-    if (date.isValid())
-        profile.nodes = karmicAstrologyReading(person.fullName(), date.day(),
-                                               monthNames().at(date.month() - 1), date.year());
+    profile.nodes = nodeReading(person.fullName(), date);
     profile.debtNumber = karmicDebtNumber(nameNumbers(numerologyName), date.day());
     profile.lessonDigits = missingLessonDigits(numerologyName);
     profile.soulmateSign = junoSign(date);

@@ -36,11 +36,11 @@ QString personText(const Person &person);
 QString profileTitle(const Person &person);
 
 // The five readings of one person, each computed once with the reading's own functions, from the
-// name and the date as that reading's input form takes them.
+// name and the date as that reading's input page takes them.
 struct KarmicProfile
 {
     Person person;
-    NodeReadingData nodes;                     // Karmic Astrology: the North and the South Node
+    NodeReading nodes;                         // Karmic Astrology: the North and the South Node
     int debtNumber = 0;                        // Karmic Debt Number; 0 when none applies
     QList<int> lessonDigits;                   // Karmic Lesson Numbers
     std::optional<Zodiac::Sign> soulmateSign;  // Juno's sign

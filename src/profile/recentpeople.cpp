@@ -101,9 +101,14 @@ void storeRecentPeople(const QList<Person> &people)
     settings.endArray();
 }
 
-void rememberPerson(const Person &person)
+QList<Person> rememberPerson(const Person &person)
 {
-    storeRecentPeople(withPersonFirst(recentPeople(), person));
+    const QList<Person> kept = recentPeople();
+    const QList<Person> people = withPersonFirst(kept, person);
+    // Each write replaces the whole settings file: a person already first costs none.
+    if (people != kept)
+        storeRecentPeople(people);
+    return people;
 }
 
 void forgetRecentPeople()

@@ -28,8 +28,9 @@ QList<Person> withPersonFirst(QList<Person> people, const Person &person);
 // Keeps the list in the settings in place of the one there.
 void storeRecentPeople(const QList<Person> &people);
 
-// Puts the person first in the list kept in the settings.
-void rememberPerson(const Person &person);
+// Puts the person first in the list as the settings hold it now, which another copy of the
+// program may have changed, and keeps that list. Gives the list kept.
+QList<Person> rememberPerson(const Person &person);
 
 // Empties the list.
 void forgetRecentPeople();

@@ -194,10 +194,10 @@ void tst_frmNagScreen2::submit()
     if (message.isEmpty()) {
         QVERIFY(desktop.messages.isEmpty());
         const QString productFolder =
-            QString::fromLatin1(QUrl::toPercentEncoding(VendorPageBase()));
+            QString::fromLatin1(QUrl::toPercentEncoding(vendorPageBase()));
         QCOMPARE(desktop.openedUrls.size(), 1);
         QCOMPARE(desktop.openedUrls[0].toString(QUrl::FullyEncoded),
-                 VendorPageBase() + "ssd.php?page=velk-refer-a-friend&" + query +
+                 vendorPageBase() + "ssd.php?page=velk-refer-a-friend&" + query +
                      "&taf6=" + productFolder);
     } else {
         QCOMPARE(desktop.messageTexts(), QStringList{message});

@@ -95,8 +95,8 @@ void tst_TellAFriend::address()
     QFETCH(QString, query);
 
     const QUrl url = referralUrl(referral);
-    const QString productFolder = QString::fromLatin1(QUrl::toPercentEncoding(VendorPageBase()));
-    QCOMPARE(url.toString(QUrl::FullyEncoded), VendorPageBase() +
+    const QString productFolder = QString::fromLatin1(QUrl::toPercentEncoding(vendorPageBase()));
+    QCOMPARE(url.toString(QUrl::FullyEncoded), vendorPageBase() +
                                                    "ssd.php?page=velk-refer-a-friend&" + query +
                                                    "&taf6=" + productFolder);
 
@@ -107,7 +107,7 @@ void tst_TellAFriend::address()
     QCOMPARE(received.queryItemValue("taf3", QUrl::FullyDecoded), referral.message);
     QCOMPARE(received.queryItemValue("taf4", QUrl::FullyDecoded), referral.friendName);
     QCOMPARE(received.queryItemValue("taf5", QUrl::FullyDecoded), referral.friendEmail);
-    QCOMPARE(received.queryItemValue("taf6", QUrl::FullyDecoded), VendorPageBase());
+    QCOMPARE(received.queryItemValue("taf6", QUrl::FullyDecoded), vendorPageBase());
     QCOMPARE(received.queryItems().size(), 7);
 }
 

@@ -32,7 +32,7 @@ QString storedText()
 // Stores a date text the way older builds did: shifted.
 void storeText(const QString &plainText)
 {
-    QSettings().setValue(settingsKey(), ShiftEncode(plainText));
+    QSettings().setValue(settingsKey(), shiftEncode(plainText));
 }
 
 } // namespace
@@ -113,11 +113,11 @@ void tst_UpdateReminder::reminder()
     ScriptedDesktop desktop;
     desktop.todayDate = Today;
     desktop.answers.enqueue(answer);
-    const QString storedValue = shifted ? ShiftEncode(stored) : stored;
+    const QString storedValue = shifted ? shiftEncode(stored) : stored;
     if (!stored.isNull())
         QSettings().setValue(settingsKey(), storedValue);
 
-    UpdateReminder();
+    remindAboutUpdate();
 
     QCOMPARE(desktop.messages.size(), asks ? 1 : 0);
     if (asks) {
@@ -134,7 +134,7 @@ void tst_UpdateReminder::reminder()
 
     // Whatever happened, a second call on the same day asks nothing.
     desktop.messages.clear();
-    UpdateReminder();
+    remindAboutUpdate();
     QVERIFY(desktop.messages.isEmpty());
 }
 
@@ -145,7 +145,7 @@ void tst_UpdateReminder::dateIsStoredInTheProgramsSettingsFile()
 #endif
     ScriptedDesktop desktop;
     desktop.todayDate = Today;
-    UpdateReminder();
+    remindAboutUpdate();
 
     const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                          QStringLiteral("/LumoFreeTessaray/LumoFreeTessaray.conf");
@@ -180,7 +180,7 @@ void tst_UpdateReminder::dateText()
     const QLocale locale(localeName);
 
     QCOMPARE(reminderDateText(Today, locale), text);
-    QCOMPARE(ShiftDecode(ShiftEncode(text)), text);
+    QCOMPARE(shiftDecode(shiftEncode(text)), text);
     QCOMPARE(parseReminderDate(text, locale), Today);
     // An ISO text is read under every locale.
     QCOMPARE(parseReminderDate(QStringLiteral("2026-01-15"), locale), Today);
@@ -192,11 +192,11 @@ void tst_UpdateReminder::fallsBackToIsoDateWhenShiftWouldDropCharacters()
     ScriptedDesktop desktop;
     desktop.todayDate = Today;
 
-    UpdateReminder();
+    remindAboutUpdate();
     QCOMPARE(storedText(), QStringLiteral("2026-01-15"));
 
     desktop.todayDate = Today.addDays(20);
-    UpdateReminder();
+    remindAboutUpdate();
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     QCOMPARE(desktop.messages.size(), 1);
 }

@@ -48,7 +48,7 @@ Form *openForm(const QString &where)
 
 QString pageAddress(const QString &key)
 {
-    return VendorPageBase() + "ssd.php?page=" + key;
+    return vendorPageBase() + "ssd.php?page=" + key;
 }
 
 } // namespace
@@ -109,11 +109,11 @@ void tst_VendorLinks::cleanupTestCase()
 
 void tst_VendorLinks::vendorPageBase()
 {
-    const QUrl base(VendorPageBase());
+    const QUrl base(vendorPageBase());
     QVERIFY2(base.scheme() == "https" || base.scheme() == "http", qPrintable(base.toString()));
     QVERIFY(!base.host().isEmpty());
     QCOMPARE(base.path(), QString("/lumo-free-tessaray/"));
-    QVERIFY(VendorPageBase().endsWith("/lumo-free-tessaray/"));
+    QVERIFY(vendorPageBase().endsWith("/lumo-free-tessaray/"));
 }
 
 void tst_VendorLinks::controlOpensItsPage_data()

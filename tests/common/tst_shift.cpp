@@ -32,14 +32,14 @@ void tst_Shift::encode()
 {
     QFETCH(QString, plain);
     QFETCH(QByteArray, encoded);
-    QCOMPARE(ShiftEncode(plain).toLatin1(), encoded);
+    QCOMPARE(shiftEncode(plain).toLatin1(), encoded);
 }
 
 void tst_Shift::decodeDropsCodesBelowShift()
 {
     const QString encoded = QString::fromLatin1("\x96\x0D\x0A\xA3\x54\x55");
-    QCOMPARE(ShiftDecode(encoded), QString("AN") + QChar(0));
-    QCOMPARE(ShiftDecode(QString(QChar(0x20AC))), QString());
+    QCOMPARE(shiftDecode(encoded), QString("AN") + QChar(0));
+    QCOMPARE(shiftDecode(QString(QChar(0x20AC))), QString());
 }
 
 void tst_Shift::roundTripsEveryCodeUpTo170()
@@ -47,7 +47,7 @@ void tst_Shift::roundTripsEveryCodeUpTo170()
     QString all;
     for (int c = 0; c <= 170; ++c)
         all.append(QChar(c));
-    QCOMPARE(ShiftDecode(ShiftEncode(all)), all);
+    QCOMPARE(shiftDecode(shiftEncode(all)), all);
 }
 
 QTEST_APPLESS_MAIN(tst_Shift)

@@ -37,9 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     const QString text = QString::fromLatin1(bytes);
-    const QString decoded = Lumo::ShiftDecode(text);
+    const QString decoded = Lumo::shiftDecode(text);
     // Decoding drops nothing it can map back: encoding the result restores the kept codes.
-    if (Lumo::ShiftEncode(decoded).size() != decoded.size())
+    if (Lumo::shiftEncode(decoded).size() != decoded.size())
         __builtin_trap();
     return 0;
 }

@@ -39,8 +39,8 @@ struct Body
 
 const Body bodies[] = {
     {"node", SE_TRUE_NODE, {1940, 1, 1}, {2009, 12, 31}, 60, "lunarnodes.cpp"},
-    {"juno", SE_JUNO, {1930, 1, 1}, {2012, 12, 31}, 0, "modzodiacsoulmatesign.cpp"},
-    {"neptune", SE_NEPTUNE, {1900, 1, 1}, {2024, 12, 31}, 0, "modzodiacspiritualsign.cpp"},
+    {"juno", SE_JUNO, {1930, 1, 1}, {2012, 12, 31}, 0, "junosigns.cpp"},
+    {"neptune", SE_NEPTUNE, {1900, 1, 1}, {2024, 12, 31}, 0, "neptunesigns.cpp"},
 };
 
 const char *const signNames[] = {"Aries",       "Taurus",    "Gemini",   "Cancer",

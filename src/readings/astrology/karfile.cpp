@@ -37,7 +37,7 @@ constexpr qsizetype MaxFileBytes = 64 * 1024;
 
 QByteArray encodedLine(const QString &text)
 {
-    return (ShiftEncode(text) + CrLf).toLatin1();
+    return (shiftEncode(text) + CrLf).toLatin1();
 }
 
 QByteArray readAtMost(QIODevice &device, qsizetype maxBytes)
@@ -78,7 +78,7 @@ QStringList decodedLines(QByteArrayView text, int maxLines)
     while (lines.size() < maxLines && !text.isEmpty()) {
         const qsizetype end = lineEndPosition(text);
         const QByteArrayView line = text.first(std::min(end, MaxLineBytes));
-        lines.append(ShiftDecode(QString::fromLatin1(line)));
+        lines.append(shiftDecode(QString::fromLatin1(line)));
         text = text.sliced(end + lineEndLength(text, end));
     }
     return lines;
@@ -136,6 +136,12 @@ bool isListedYear(const QString &year)
     return number >= FirstBirthYear && number <= LastBirthYear && year == QString::number(number);
 }
 
+// 1 to 12 for a month name as the lists hold it, 0 for any other text.
+int monthNumber(const QString &monthName)
+{
+    return int(monthNames().indexOf(monthName)) + 1;
+}
+
 // Why the date of birth cannot be shown, or an empty text: the day, month name and year must be
 // as the input form's lists hold them, and a real calendar date.
 QString birthDateRefusal(const KarFields &fields)
@@ -150,10 +156,12 @@ QString birthDateRefusal(const KarFields &fields)
 
 } // namespace
 
-QByteArray encodeKarFile(const QString &name, int day, const QString &monthName, int year)
+QByteArray encodeKarFile(const SavedReading &reading)
 {
-    return encodedLine(name) + encodedLine(QString::number(day)) + encodedLine(monthName) +
-           encodedLine(QString::number(year));
+    const QDate &date = reading.birthDate;
+    return encodedLine(reading.name) + encodedLine(QString::number(date.day())) +
+           encodedLine(monthNames().value(date.month() - 1)) +
+           encodedLine(QString::number(date.year()));
 }
 
 std::optional<KarFields> readKarFile(QIODevice &device)
@@ -174,24 +182,26 @@ std::optional<KarFields> readKarFile(QIODevice &device)
 SavedReadingFile readSavedReading(const QString &filePath)
 {
     if (const QString host = remoteFileHost(filePath); !host.isEmpty())
-        return {.fields = std::nullopt,
+        return {.reading = std::nullopt,
                 .refusal = QStringLiteral("It is on another computer: %1.").arg(host)};
     if (!isKarFileName(filePath))
-        return {.fields = std::nullopt, .refusal = NotASavedReading};
+        return {.reading = std::nullopt, .refusal = NotASavedReading};
     QFile file(filePath);
     if (QString refusal = openRegularFile(file); !refusal.isEmpty())
-        return {.fields = std::nullopt, .refusal = refusal};
+        return {.reading = std::nullopt, .refusal = refusal};
     return readSavedReading(file);
 }
 
 SavedReadingFile readSavedReading(QIODevice &device)
 {
-    std::optional<KarFields> fields = readKarFile(device);
+    const std::optional<KarFields> fields = readKarFile(device);
     if (!fields)
-        return {.fields = std::nullopt, .refusal = NotASavedReading};
+        return {.reading = std::nullopt, .refusal = NotASavedReading};
     if (QString refusal = birthDateRefusal(*fields); !refusal.isEmpty())
-        return {.fields = std::nullopt, .refusal = refusal};
-    return {.fields = std::move(fields), .refusal = {}};
+        return {.reading = std::nullopt, .refusal = refusal};
+    const QDate birthDate(fields->year.toInt(), monthNumber(fields->monthName),
+                          fields->day.toInt());
+    return {.reading = SavedReading{fields->name, birthDate}, .refusal = {}};
 }
 
 QString savedReadingRefusalMessage(const QString &filePath, const QString &refusal)

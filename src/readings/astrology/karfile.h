@@ -1,12 +1,22 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QIODevice>
 #include <QString>
 
 #include <optional>
 
 namespace Lumo {
+
+// A saved Karmic Astrology reading: whose it is and the date of birth.
+struct SavedReading
+{
+    QString name;
+    QDate birthDate;
+
+    bool operator==(const SavedReading &) const = default;
+};
 
 // The four fields of a ".kar" file, decoded back into plain text.
 struct KarFields
@@ -20,8 +30,8 @@ struct KarFields
 // A saved reading read from a file, or why it was refused.
 struct SavedReadingFile
 {
-    std::optional<KarFields> fields; // set when the file holds a reading the form can show
-    QString refusal;                 // otherwise why not, in words for the user
+    std::optional<SavedReading> reading; // set when the file holds a reading the form can show
+    QString refusal;                     // otherwise why not, in words for the user
 };
 
 // Reads the saved reading at filePath and checks it fully before anything is shown: a file:
@@ -38,12 +48,12 @@ SavedReadingFile readSavedReading(QIODevice &device);
 QString savedReadingRefusalMessage(const QString &filePath, const QString &refusal);
 
 // Bytes of a ".kar" file: the name, the day, the month name and the year, each as one line of
-// ShiftEncode text in single-byte (Latin-1) codes, ended by CR LF. Characters above code 170
+// shiftEncode text in single-byte (Latin-1) codes, ended by CR LF. Characters above code 170
 // do not survive the shift and are dropped.
-QByteArray encodeKarFile(const QString &name, int day, const QString &monthName, int year);
+QByteArray encodeKarFile(const SavedReading &reading);
 
 // Reads a ".kar" file from the current position of the device: the first four lines are the
-// fields (ShiftDecode of the Latin-1 line); anything after them is ignored. A line ends at CR LF,
+// fields (shiftDecode of the Latin-1 line); anything after them is ignored. A line ends at CR LF,
 // a lone LF or a lone CR. Gives nothing when the file has fewer than four lines or its name is
 // empty, only spaces, or holds control characters, so a file that is not a saved reading is refused
 // as a whole. The read is bounded, so a huge or binary file chosen by mistake cannot hang the

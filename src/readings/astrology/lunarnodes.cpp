@@ -1,7 +1,6 @@
 #include "lunarnodes.h"
 
 #include "common/signchanges.h"
-#include "nodetexts.h"
 
 namespace Lumo {
 
@@ -73,23 +72,9 @@ constexpr SignTables NodeTables{LunarNodeTable, {2009, 12, 31}, computedNodeChan
 
 } // namespace
 
-QString FindNorthNode(int year, int month, int day)
-{
-    const DayNumbers date{year, month, day};
-    if (!NodeTables.covers(date))
-        return {};
-    return northNodeName(*signOn(NodeTables.table, date));
-}
-
 std::optional<Zodiac::Sign> northNodeSign(const QDate &date)
 {
     return signOn(NodeTables, date);
-}
-
-QString northNodeOn(const QDate &date)
-{
-    const std::optional<Sign> sign = northNodeSign(date);
-    return sign ? northNodeName(*sign) : QString();
 }
 
 } // namespace Lumo

@@ -4,22 +4,20 @@
 
 namespace Lumo {
 
-QString NodeReadingData::northSign() const
+QString NodeReading::northSign() const
 {
     return nodes ? northNodeName(nodes->north) : QString();
 }
 
-QString NodeReadingData::southSign() const
+QString NodeReading::southSign() const
 {
     return nodes ? signName(nodes->south) : QString();
 }
 
-NodeReadingData karmicAstrologyReading(const QString &name, int day, const QString &monthName,
-                                       int year)
+NodeReading nodeReading(const QString &name, const QDate &birthDate)
 {
-    NodeReadingData reading{name, qint16(year), monthName, qint16(day), std::nullopt};
-    if (const std::optional<Zodiac::Sign> north =
-            northNodeSign(QDate(year, monthNumber(monthName), day)))
+    NodeReading reading{name, birthDate, std::nullopt};
+    if (const std::optional<Zodiac::Sign> north = northNodeSign(birthDate))
         reading.nodes = nodeSignTexts(*north);
     return reading;
 }

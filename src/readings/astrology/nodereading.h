@@ -2,21 +2,19 @@
 
 #include "nodetexts.h"
 
+#include <QDate>
 #include <QString>
-#include <QtGlobal>
 
 #include <optional>
 
 namespace Lumo {
 
-// A Karmic Astrology reading: shown on the display form, composed into the report and saved to
+// A Karmic Astrology reading: shown on the display page, composed into the report and saved to
 // ".kar" files.
-struct NodeReadingData
+struct NodeReading
 {
     QString name;
-    qint16 year = 0;
-    QString monthName;
-    qint16 day = 0;
+    QDate birthDate;
     // The North Node's sign with the South Node's and what the reading says of both; nothing for
     // a date that is not a calendar date from 1900 to 2100.
     std::optional<NodeSignTexts> nodes;
@@ -27,9 +25,8 @@ struct NodeReadingData
     QString southSign() const;
 };
 
-// The reading for a name and a date of birth (day 1 to 31, a month name, a year): the North Node
-// sign of that date, its opposite, and their texts, looked up here once.
-NodeReadingData karmicAstrologyReading(const QString &name, int day, const QString &monthName,
-                                       int year);
+// The reading for a name and a date of birth: the North Node sign of that date, its opposite, and
+// their texts.
+NodeReading nodeReading(const QString &name, const QDate &birthDate);
 
 } // namespace Lumo

@@ -55,9 +55,9 @@ constexpr QStringView VirgoSouth =
     u"more good than sacrifice without limits. Your kind nature, guided by clear thinking, will "
     u"make you a wise and dependable helper.";
 
-// Each Leo description is stored as two passages that are shown joined end to end, with nothing
-// between them: the full stop closing the first passage runs straight into the second.
-constexpr QStringView LeoNorthLesson =
+// Each Leo description is two passages joined end to end, with nothing between them: the full
+// stop closing the first passage runs straight into the second.
+constexpr QStringView LeoNorth =
     u"North Node in Leo indicates that you need to learn to step out from behind the crowd and "
     u"let your own light shine. You are introvert, shy and timid by habit, more comfortable as "
     u"one face among many than as the person everyone is watching. In earlier lives you gave "
@@ -65,9 +65,7 @@ constexpr QStringView LeoNorthLesson =
     u"sight. Now your soul asks for creative self-expression. Follow your heart, take pride in "
     u"your talents and dare to be seen. Play, romance, children and the arts are your teachers "
     u"this time. Each time you speak up, take the lead or share something you have made, your "
-    u"confidence grows and so does your joy.";
-
-constexpr QStringView LeoNorthTrend =
+    u"confidence grows and so does your joy."
     u"Never jump out to follow the latest trend and fashion just because everyone else does. You "
     u"tend to look to the group for approval and to shape your tastes and opinions to fit in. "
     u"Your true path lies in finding out what you yourself love and building your life around it. "
@@ -75,7 +73,7 @@ constexpr QStringView LeoNorthTrend =
     u"hide in cool detachment when your feelings are involved. The more you trust your own heart, "
     u"the more the world will respond to your individuality with respect and affection.";
 
-constexpr QStringView LeoSouthLesson =
+constexpr QStringView LeoSouth =
     u"South Node in Aquarius indicates that you need to learn to value your own individual self "
     u"as much as the group to which you belong. You carry from past lives a sense of friendship, "
     u"fairness and social ideals, and you feel safest when you are one member of a team. This has "
@@ -84,9 +82,7 @@ constexpr QStringView LeoSouthLesson =
     u"Your karmic lesson is to come forward with confidence and express the creative spark that "
     u"is yours alone. Let yourself enjoy love, play and recognition without guilt. Take the lead "
     u"in projects that excite you, and do not wait for the approval of the crowd. Your heart, not "
-    u"the latest trend, must be your guide.";
-
-constexpr QStringView LeoSouthInspiring =
+    u"the latest trend, must be your guide."
     u"You are however an inspiring body for the others around you, because you see the future "
     u"very clearly and care about the good of all. Your friends deeply value your open mind, your "
     u"loyalty and your original ideas. Combine these gifts with personal warmth and real courage "
@@ -293,69 +289,45 @@ constexpr QStringView ScorpioSouth =
     u"renewal, not threats. As you learn to release and share, you will gain a spiritual strength "
     u"far richer than any possession.";
 
-QString joined(QStringView first, QStringView second)
-{
-    return first.toString() + second.toString();
-}
-
 } // namespace
 
-const QList<NodeSignTexts> &allNodeSignTexts()
+const std::array<NodeSignTexts, 12> &allNodeSignTexts()
 {
     using namespace Zodiac;
-    static const QList<NodeSignTexts> rows{
-        {Libra, Aries, QStringLiteral("Overconfident and Well-Balanced"),
-         QStringLiteral("Overconfident and Well-Balanced"), LibraNorth.toString(),
-         LibraSouth.toString()},
-        {Virgo, Pisces, QStringLiteral("Generous and Kind"), QStringLiteral("Generous and Kind"),
-         VirgoNorth.toString(), VirgoSouth.toString()},
-        {Leo, Aquarius, QStringLiteral("Introvert, Shy and Timid"),
-         QStringLiteral("Introvert, Shy and Timid"), joined(LeoNorthLesson, LeoNorthTrend),
-         joined(LeoSouthLesson, LeoSouthInspiring)},
-        {Cancer, Capricorn, QStringLiteral("Impulsive and Social"),
-         QStringLiteral("Impulsive and Social"), CancerNorth.toString(), CancerSouth.toString()},
-        {Gemini, Sagittarius, QStringLiteral("Impatient and Hasty"),
-         QStringLiteral("Impatient and Hasty"), GeminiNorth.toString(), GeminiSouth.toString()},
-        {Taurus, Scorpio, QStringLiteral("Secretive and Mysterious"),
-         QStringLiteral("Secretive and Mysterious"), TaurusNorth.toString(),
-         TaurusSouth.toString()},
-        {Aries, Libra, QStringLiteral("Co-dependent and Indecisive"),
-         QStringLiteral("Co-dependency and Indecisiveness"), AriesNorth.toString(),
-         AriesSouth.toString()},
-        {Pisces, Virgo, QStringLiteral("Compassionate and Worried"),
-         QStringLiteral("Compassionate and Worried"), PiscesNorth.toString(),
-         PiscesSouth.toString()},
-        {Aquarius, Leo, QStringLiteral("Domestic and Emotional"),
-         QStringLiteral("Domestic and Emotional"), AquariusNorth.toString(),
-         AquariusSouth.toString()},
-        {Capricorn, Cancer, QStringLiteral("Nostalgic, Coward, Pessimistic and Sensitive"),
-         QStringLiteral("Nostalgic, Coward, Pessimistic and Sensitive"), CapricornNorth.toString(),
-         CapricornSouth.toString()},
-        {Sagittarius, Gemini, QStringLiteral("Stimulating and Generous"),
-         QStringLiteral("Stimulating and Generous"), SagittariusNorth.toString(),
-         SagittariusSouth.toString()},
+    static constexpr std::array<NodeSignTexts, 12> rows{{
+        {Libra, Aries, u"Overconfident and Well-Balanced", u"Overconfident and Well-Balanced",
+         LibraNorth, LibraSouth},
+        {Virgo, Pisces, u"Generous and Kind", u"Generous and Kind", VirgoNorth, VirgoSouth},
+        {Leo, Aquarius, u"Introvert, Shy and Timid", u"Introvert, Shy and Timid", LeoNorth,
+         LeoSouth},
+        {Cancer, Capricorn, u"Impulsive and Social", u"Impulsive and Social", CancerNorth,
+         CancerSouth},
+        {Gemini, Sagittarius, u"Impatient and Hasty", u"Impatient and Hasty", GeminiNorth,
+         GeminiSouth},
+        {Taurus, Scorpio, u"Secretive and Mysterious", u"Secretive and Mysterious", TaurusNorth,
+         TaurusSouth},
+        {Aries, Libra, u"Co-dependent and Indecisive", u"Co-dependency and Indecisiveness",
+         AriesNorth, AriesSouth},
+        {Pisces, Virgo, u"Compassionate and Worried", u"Compassionate and Worried", PiscesNorth,
+         PiscesSouth},
+        {Aquarius, Leo, u"Domestic and Emotional", u"Domestic and Emotional", AquariusNorth,
+         AquariusSouth},
+        {Capricorn, Cancer, u"Nostalgic, Coward, Pessimistic and Sensitive",
+         u"Nostalgic, Coward, Pessimistic and Sensitive", CapricornNorth, CapricornSouth},
+        {Sagittarius, Gemini, u"Stimulating and Generous", u"Stimulating and Generous",
+         SagittariusNorth, SagittariusSouth},
         // The South phrase has a small "r" in "Self-reliant", the North phrase a capital one.
-        {Scorpio, Taurus, QStringLiteral("Stubborn and Self-Reliant"),
-         QStringLiteral("Stubborn and Self-reliant"), ScorpioNorth.toString(),
-         ScorpioSouth.toString()},
-    };
+        {Scorpio, Taurus, u"Stubborn and Self-Reliant", u"Stubborn and Self-reliant", ScorpioNorth,
+         ScorpioSouth},
+    }};
     return rows;
 }
 
 const NodeSignTexts &nodeSignTexts(Zodiac::Sign north)
 {
-    const QList<NodeSignTexts> &rows = allNodeSignTexts();
+    const auto &rows = allNodeSignTexts();
     return *std::find_if(rows.cbegin(), rows.cend(),
                          [north](const NodeSignTexts &texts) { return texts.north == north; });
-}
-
-const NodeSignTexts *nodeSignTexts(const QString &northValue)
-{
-    for (const NodeSignTexts &row : allNodeSignTexts()) {
-        if (northNodeName(row.north) == northValue)
-            return &row;
-    }
-    return nullptr;
 }
 
 QString northNodeName(Zodiac::Sign north)
@@ -363,22 +335,20 @@ QString northNodeName(Zodiac::Sign north)
     return north == Zodiac::Aquarius ? QStringLiteral("Aquarious") : signName(north);
 }
 
-const QString &northNodeExplanation()
+QStringView northNodeExplanation()
 {
-    static const QString text = QStringLiteral(
-        "The North Node of the Moon reflects those kinds of experiences, qualities and "
-        "characteristic traits that need to be developed within ourselves so as to work with our "
-        "karma. These qualities will help us to grow spiritually.");
-    return text;
+    return u"The North Node of the Moon reflects those kinds of experiences, qualities and "
+           u"characteristic traits that need to be developed within ourselves so as to work with "
+           u"our "
+           u"karma. These qualities will help us to grow spiritually.";
 }
 
-const QString &southNodeExplanation()
+QStringView southNodeExplanation()
 {
-    static const QString text = QStringLiteral(
-        "The South Node of the Moon reflects kind of experiences, qualities and characteristic "
-        "traits that are already present in us. These are some of our inborn qualities which are "
-        "naturally over-developed in us, and prove to be our prime strength.");
-    return text;
+    return u"The South Node of the Moon reflects kind of experiences, qualities and characteristic "
+           u"traits that are already present in us. These are some of our inborn qualities which "
+           u"are "
+           u"naturally over-developed in us, and prove to be our prime strength.";
 }
 
 } // namespace Lumo

@@ -19,22 +19,23 @@ QString generatedBy(const QString &vendorHomeAddress)
 
 } // namespace
 
-ReportFields reportFields(const NodeReadingData &reading)
+ReportFields reportFields(const NodeReading &reading)
 {
     ReportFields fields;
     fields.name = reading.name;
-    fields.monthText = reading.monthName;
-    fields.dayText = QString::number(reading.day);
-    fields.yearText = QString::number(reading.year);
-    fields.northNodeExplanation = northNodeExplanation();
+    const QDate &date = reading.birthDate;
+    fields.monthText = date.isValid() ? monthNames().at(date.month() - 1) : QString();
+    fields.dayText = QString::number(date.day());
+    fields.yearText = QString::number(date.year());
+    fields.northNodeExplanation = northNodeExplanation().toString();
     fields.northSign = reading.northSign();
-    fields.southNodeExplanation = southNodeExplanation();
+    fields.southNodeExplanation = southNodeExplanation().toString();
     fields.southSign = reading.southSign();
     if (const std::optional<NodeSignTexts> &nodes = reading.nodes) {
-        fields.northKeywords = nodes->northKeywords;
-        fields.northDescription = nodes->northDescription;
-        fields.southKeywords = nodes->southKeywords;
-        fields.southDescription = nodes->southDescription;
+        fields.northKeywords = nodes->northKeywords.toString();
+        fields.northDescription = nodes->northDescription.toString();
+        fields.southKeywords = nodes->southKeywords.toString();
+        fields.southDescription = nodes->southDescription.toString();
     }
     return fields;
 }

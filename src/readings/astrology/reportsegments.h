@@ -26,7 +26,7 @@ struct ReportFields
 };
 
 // The texts the report shows for a reading, as its display form shows them.
-ReportFields reportFields(const NodeReadingData &reading);
+ReportFields reportFields(const NodeReading &reading);
 
 // The 22 segments of the report, in order: a header line with the vendor's home address, ten
 // label (emphasis on, black) and value (emphasis off, red) pairs, and a closing line with the

@@ -2,24 +2,61 @@
 
 #include "common/names.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 namespace Lumo {
 
 namespace {
 
+constexpr QStringView DebtExplanation =
+    u"This number signifies some mistake or misuse of opportunities in your previous lifetime "
+    u"that reflects in the present lifetime. You can rectify the error in this lifetime by "
+    u"taking an additional burden known as Karmic Debt.";
+
+// What each karmic debt number says, in the order 13, 14, 16, 19.
+constexpr std::array<std::pair<int, QStringView>, 4> DebtDescriptions{{
+    {13, u"People with this number your kitty are hard worker and strugglers. The debt points "
+         u"to a past life in which effort was avoided and the work was left to others, so this "
+         u"time little comes without labour. Plans stall when you look for shortcuts, and "
+         u"frustration can tempt you to give up halfway. Your way forward is steady discipline: "
+         u"set one clear goal, keep your affairs in order and finish each task before the next "
+         u"begins. Patience turns the struggle into skill, and what you build slowly will stand "
+         u"for a long time."},
+    {14, u"Be optimistic and goal oriented, you will come up with flying colors. This debt "
+         u"recalls a former life in which freedom was misused and the pleasures of the senses "
+         u"ruled over good sense. Now life brings sudden changes, lost plans and tempting "
+         u"excesses to test your self-control. Moderation in food, drink, spending and romance "
+         u"keeps you steady. Learn to adapt without drifting, keep your promises when change "
+         u"calls, and let a firm inner purpose steer you through each upheaval."},
+    {16, u"This number is probably the route to attain the real truth of life. It speaks of a "
+         u"past life in which pride, vanity or a careless love caused others pain. In this life "
+         u"the structures built on ego tend to collapse without warning, whether a position, a "
+         u"relationship or a cherished self-image. Each fall is a call to humility and honest "
+         u"self-examination. When you let go of appearances and seek spiritual understanding, "
+         u"you rise again on firmer ground, wiser and more at peace with yourself."},
+    {19, u"You are a self-made man forced to stand on your own feet without any help of others. "
+         u"In an earlier life power was used for selfish ends and the needs of others were "
+         u"brushed aside. Now you must learn true independence, which is not the same as "
+         u"standing alone. Pride may keep you from asking for help even when it is offered "
+         u"freely. The lesson is to value the people around you, share your success, and see "
+         u"that strength grows when it serves more than your own ambition."},
+}};
+
+constexpr QStringView NoDebtApplies = u"Your Karmic Debt Number is not applicable.";
+
 bool isDebtNumber(qint64 number)
 {
-    return number == 13 || number == 14 || number == 16 || number == 19;
+    return std::any_of(DebtDescriptions.begin(), DebtDescriptions.end(),
+                       [number](const auto &row) { return row.first == number; });
 }
 
 } // namespace
 
-const QString &karmicDebtExplanation()
+QString karmicDebtExplanation()
 {
-    static const QString text = QStringLiteral(
-        "This number signifies some mistake or misuse of opportunities in your previous lifetime "
-        "that reflects in the present lifetime. You can rectify the error in this lifetime by "
-        "taking an additional burden known as Karmic Debt.");
-    return text;
+    return DebtExplanation.toString();
 }
 
 QString karmicDebtHeadline(int debtNumber)
@@ -40,43 +77,11 @@ int karmicDebtNumber(const NameNumbers &numbers, int birthDay)
 
 QString karmicDebtDescription(int debtNumber)
 {
-    switch (debtNumber) {
-    case 13:
-        return QStringLiteral(
-            "People with this number your kitty are hard worker and strugglers. The debt points "
-            "to a past life in which effort was avoided and the work was left to others, so this "
-            "time little comes without labour. Plans stall when you look for shortcuts, and "
-            "frustration can tempt you to give up halfway. Your way forward is steady discipline: "
-            "set one clear goal, keep your affairs in order and finish each task before the next "
-            "begins. Patience turns the struggle into skill, and what you build slowly will stand "
-            "for a long time.");
-    case 14:
-        return QStringLiteral(
-            "Be optimistic and goal oriented, you will come up with flying colors. This debt "
-            "recalls a former life in which freedom was misused and the pleasures of the senses "
-            "ruled over good sense. Now life brings sudden changes, lost plans and tempting "
-            "excesses to test your self-control. Moderation in food, drink, spending and romance "
-            "keeps you steady. Learn to adapt without drifting, keep your promises when change "
-            "calls, and let a firm inner purpose steer you through each upheaval.");
-    case 16:
-        return QStringLiteral(
-            "This number is probably the route to attain the real truth of life. It speaks of a "
-            "past life in which pride, vanity or a careless love caused others pain. In this life "
-            "the structures built on ego tend to collapse without warning, whether a position, a "
-            "relationship or a cherished self-image. Each fall is a call to humility and honest "
-            "self-examination. When you let go of appearances and seek spiritual understanding, "
-            "you rise again on firmer ground, wiser and more at peace with yourself.");
-    case 19:
-        return QStringLiteral(
-            "You are a self-made man forced to stand on your own feet without any help of others. "
-            "In an earlier life power was used for selfish ends and the needs of others were "
-            "brushed aside. Now you must learn true independence, which is not the same as "
-            "standing alone. Pride may keep you from asking for help even when it is offered "
-            "freely. The lesson is to value the people around you, share your success, and see "
-            "that strength grows when it serves more than your own ambition.");
-    default:
-        return QStringLiteral("Your Karmic Debt Number is not applicable.");
+    for (const auto &[number, description] : DebtDescriptions) {
+        if (number == debtNumber)
+            return description.toString();
     }
+    return NoDebtApplies.toString();
 }
 
 QString karmicDebtReading(int debtNumber)

@@ -15,7 +15,7 @@ int karmicDebtNumber(const NameNumbers &numbers, int birthDay);
 QString karmicDebtHeadline(int debtNumber);
 
 // What a karmic debt number signifies, shown under the first line.
-const QString &karmicDebtExplanation();
+QString karmicDebtExplanation();
 
 // The description of a debt number; for 0 (or any other number) the line saying that no
 // debt number applies.

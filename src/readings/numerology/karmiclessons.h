@@ -12,13 +12,13 @@ QList<int> missingLessonDigits(const QString &fullName);
 QString karmicLessonHeadline(const QList<int> &digits);
 
 // What karmic lessons are, shown under the first line.
-const QString &karmicLessonExplanation();
+QString karmicLessonExplanation();
 
 // The lesson of a digit 1..9; empty for any other number.
 QString karmicLessonDescription(int digit);
 
 // Said in place of the lessons when the name holds every number from 1 to 9.
-const QString &noKarmicLessonSentence();
+QString noKarmicLessonSentence();
 
 // The whole text of the Karmic Lesson Number reading, CR LF line breaks: the first line, the
 // explanation, and each missing digit with its lesson. A name that holds every number from 1 to

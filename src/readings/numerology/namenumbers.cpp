@@ -54,9 +54,4 @@ NameNumbers nameNumbers(const QString &fullName)
     return numbers;
 }
 
-int birthDayNumber(const QString &dayText)
-{
-    return dayText.trimmed().toInt();
-}
-
 } // namespace Lumo

@@ -25,7 +25,4 @@ struct NameNumbers
 
 NameNumbers nameNumbers(const QString &fullName);
 
-// The day text of the birth date as a whole number; 0 if it is not a number.
-int birthDayNumber(const QString &dayText);
-
 } // namespace Lumo

@@ -1,3 +1,4 @@
+#include "common/shift.h"
 #include "readings/astrology/karfile.h"
 
 #include <QBuffer>
@@ -64,6 +65,16 @@ QStringList asList(const std::optional<KarFields> &fields)
     return {fields->name, fields->day, fields->monthName, fields->year};
 }
 
+// Four lines of a file as Save writes them, of any texts.
+QByteArray karBytes(const QString &name, const QString &day, const QString &month,
+                    const QString &year)
+{
+    QByteArray bytes;
+    for (const QString &field : {name, day, month, year})
+        bytes += shiftEncode(field).toLatin1() + "\r\n";
+    return bytes;
+}
+
 // The name box's longest text, a QLineEdit's default maximum length.
 constexpr qsizetype MaxFieldLength = 32767;
 
@@ -72,31 +83,33 @@ constexpr qsizetype MaxFieldLength = 32767;
 void tst_KarFile::encodesTheExactBytes()
 {
     const QByteArray expected = QByteArray::fromHex("96A3A30D0A8A0D0AA2B6CE0D0A868E8B850D0A");
-    QCOMPARE(encodeKarFile("ANN", 5, "May", 1960), expected);
+    QCOMPARE(encodeKarFile({QStringLiteral("ANN"), QDate(1960, 5, 5)}), expected);
 }
 
 void tst_KarFile::roundTrip_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("day");
-    QTest::addColumn<QString>("monthName");
-    QTest::addColumn<int>("year");
+    QTest::addColumn<QDate>("birthDate");
 
     // clang-format off
-    QTest::newRow("ANN")                        << "ANN"                        << 5  << "May"      << 1960;
-    QTest::newRow("two words, last day")        << "MARY ANN SMITH"             << 31 << "December" << 2009;
-    QTest::newRow("longest name the box takes") << QString(MaxFieldLength, 'A') << 1  << "January"  << 1940;
+    QTest::newRow("ANN")                        << "ANN"                        << QDate(1960, 5, 5);
+    QTest::newRow("two words, last day")        << "MARY ANN SMITH"             << QDate(2009, 12, 31);
+    QTest::newRow("first day of the lists")     << "ANN"                        << QDate(1900, 1, 1);
+    QTest::newRow("last day of the lists")      << "ANN"                        << QDate(2100, 12, 31);
+    QTest::newRow("longest name the box takes") << QString(MaxFieldLength, 'A') << QDate(1940, 1, 1);
     // clang-format on
 }
 
 void tst_KarFile::roundTrip()
 {
     QFETCH(QString, name);
-    QFETCH(int, day);
-    QFETCH(QString, monthName);
-    QFETCH(int, year);
-    const QStringList expected{name, QString::number(day), monthName, QString::number(year)};
-    QCOMPARE(asList(readBytes(encodeKarFile(name, day, monthName, year))), expected);
+    QFETCH(QDate, birthDate);
+    QBuffer buffer;
+    buffer.setData(encodeKarFile({name, birthDate}));
+    buffer.open(QIODevice::ReadOnly);
+    const SavedReadingFile saved = readSavedReading(buffer);
+    QVERIFY2(saved.reading, qPrintable(saved.refusal));
+    QCOMPARE(*saved.reading, (SavedReading{name, birthDate}));
 }
 
 void tst_KarFile::read_data()
@@ -114,9 +127,9 @@ void tst_KarFile::read_data()
     QTest::newRow("empty file")                    << QByteArray()                                        << QStringList{};
     QTest::newRow("two lines")                     << ann + "\r\n" + five + "\r\n"                        << QStringList{};
     QTest::newRow("three lines")                   << ann + "\r\n" + five + "\r\n" + may + "\r\n"         << QStringList{};
-    QTest::newRow("empty name")                    << encodeKarFile("", 1, "January", 1940)               << QStringList{};
-    QTest::newRow("name of only spaces")           << encodeKarFile("   ", 1, "January", 1940)            << QStringList{};
-    QTest::newRow("name padded with spaces")       << encodeKarFile(" ANN ", 5, "May", 1960)              << QStringList{" ANN ", "5", "May", "1960"};
+    QTest::newRow("empty name")                    << karBytes("", "1", "January", "1940")               << QStringList{};
+    QTest::newRow("name of only spaces")           << karBytes("   ", "1", "January", "1940")            << QStringList{};
+    QTest::newRow("name padded with spaces")       << karBytes(" ANN ", "5", "May", "1960")              << QStringList{" ANN ", "5", "May", "1960"};
     QTest::newRow("fifth line ignored")            << ann + "\r\n" + five + "\r\n" + may + "\r\n" + year + "\r\n" + ann + "\r\n" << QStringList{"ANN", "5", "May", "1960"};
     QTest::newRow("lone LF")                       << ann + "\n" + five + "\n" + may + "\n" + year + "\n" << QStringList{"ANN", "5", "May", "1960"};
     QTest::newRow("lone CR, no end on last line")  << ann + "\r" + five + "\r" + may + "\r" + year        << QStringList{"ANN", "5", "May", "1960"};

@@ -94,7 +94,7 @@ void tst_LinkClicks::press()
     QFETCH(QString, opened);
 
     box->setPlainText(text);
-    QVERIFY(EnableLinkClicks(box.get()));
+    QVERIFY(enableLinkClicks(box.get()));
     const qsizetype at = text.indexOf(target);
     QVERIFY(at >= 0);
     QTest::mousePress(box->viewport(), button, {}, pointOnCharacter(at + target.size() / 2));
@@ -106,7 +106,7 @@ void tst_LinkClicks::press()
 void tst_LinkClicks::moveOverLinkOpensNothing()
 {
     box->setPlainText(QStringLiteral("www.example.org"));
-    QVERIFY(EnableLinkClicks(box.get()));
+    QVERIFY(enableLinkClicks(box.get()));
     QTest::mouseMove(box->viewport(), pointOnCharacter(3));
     QTest::mouseMove(box->viewport(), pointOnCharacter(6));
     QVERIFY(desktop->openedUrls.isEmpty());
@@ -115,7 +115,7 @@ void tst_LinkClicks::moveOverLinkOpensNothing()
 void tst_LinkClicks::pressBesideLinkOpensNothing()
 {
     box->setPlainText(QStringLiteral("www.example.org\nnext line"));
-    QVERIFY(EnableLinkClicks(box.get()));
+    QVERIFY(enableLinkClicks(box.get()));
     const QPoint onLink = pointOnCharacter(5);
     QTest::mousePress(box->viewport(), Qt::LeftButton, {},
                       QPoint(box->viewport()->width() - 20, onLink.y()));
@@ -126,7 +126,7 @@ void tst_LinkClicks::pressStillMovesCaret()
 {
     box->setPlainText(QStringLiteral("Report By www.example.org"));
     box->moveCursor(QTextCursor::Start);
-    QVERIFY(EnableLinkClicks(box.get()));
+    QVERIFY(enableLinkClicks(box.get()));
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, pointOnCharacter(15));
     QCOMPARE(desktop->openedUrls.size(), 1);
     QVERIFY(box->textCursor().position() >= 14 && box->textCursor().position() <= 16);
@@ -135,7 +135,7 @@ void tst_LinkClicks::pressStillMovesCaret()
 void tst_LinkClicks::linksAreShownUntilDisabled()
 {
     box->setPlainText(QStringLiteral("plain\nBy www.example.org and https://a.example/b"));
-    QVERIFY(EnableLinkClicks(box.get()));
+    QVERIFY(enableLinkClicks(box.get()));
     const QTextBlock second = box->document()->findBlockByNumber(1);
 
     const QList<QTextLayout::FormatRange> links = second.layout()->formats();
@@ -151,7 +151,7 @@ void tst_LinkClicks::linksAreShownUntilDisabled()
     box->append(QStringLiteral("www.added.example"));
     QCOMPARE(box->document()->lastBlock().layout()->formats().size(), 1);
 
-    DisableLinkClicks(box.get());
+    disableLinkClicks(box.get());
     QVERIFY(second.layout()->formats().isEmpty());
     QTest::mousePress(box->viewport(), Qt::LeftButton, {}, pointOnCharacter(12));
     QVERIFY(desktop->openedUrls.isEmpty());
@@ -168,19 +168,19 @@ void tst_LinkClicks::boxesHaveTheirOwnLinkClicks()
     const QUrl boxAddress("http://www.example.org");
     const QUrl otherAddress("http://www.other.example");
 
-    QVERIFY(EnableLinkClicks(box.get()));
+    QVERIFY(enableLinkClicks(box.get()));
     QTest::mousePress(other.viewport(), Qt::LeftButton, {}, onOther);
     QVERIFY(desktop->openedUrls.isEmpty());
 
-    QVERIFY(EnableLinkClicks(&other));
-    QVERIFY(!EnableLinkClicks(box.get()));
+    QVERIFY(enableLinkClicks(&other));
+    QVERIFY(!enableLinkClicks(box.get()));
     // Still one handler on each box: one press opens its own address once.
     QTest::mousePress(box->viewport(), Qt::LeftButton, {}, pointOnCharacter(5));
     QTest::mousePress(other.viewport(), Qt::LeftButton, {}, onOther);
     QCOMPARE(desktop->openedUrls, QList<QUrl>({boxAddress, otherAddress}));
 
     // Turning one box off leaves the other's links alone.
-    DisableLinkClicks(box.get());
+    disableLinkClicks(box.get());
     QTest::mousePress(box->viewport(), Qt::LeftButton, {}, pointOnCharacter(5));
     QTest::mousePress(other.viewport(), Qt::LeftButton, {}, onOther);
     QCOMPARE(desktop->openedUrls, QList<QUrl>({boxAddress, otherAddress, otherAddress}));
@@ -190,11 +190,11 @@ void tst_LinkClicks::boxesHaveTheirOwnLinkClicks()
 
 void tst_LinkClicks::disableWithoutEnableIsHarmless()
 {
-    DisableLinkClicks(box.get());
-    DisableLinkClicks(box.get());
-    DisableLinkClicks(nullptr);
-    QVERIFY(!EnableLinkClicks(nullptr));
-    QVERIFY(EnableLinkClicks(box.get()));
+    disableLinkClicks(box.get());
+    disableLinkClicks(box.get());
+    disableLinkClicks(nullptr);
+    QVERIFY(!enableLinkClicks(nullptr));
+    QVERIFY(enableLinkClicks(box.get()));
 }
 
 void tst_LinkClicks::destroyedBoxEndsLinkClicks()
@@ -202,11 +202,11 @@ void tst_LinkClicks::destroyedBoxEndsLinkClicks()
     auto owner = std::make_unique<QWidget>();
     auto *gone = new QTextEdit(owner.get());
     gone->setPlainText(QStringLiteral("www.gone.example"));
-    QVERIFY(EnableLinkClicks(gone));
+    QVERIFY(enableLinkClicks(gone));
     owner.reset();
 
     box->setPlainText(QStringLiteral("www.example.org"));
-    QVERIFY(EnableLinkClicks(box.get()));
+    QVERIFY(enableLinkClicks(box.get()));
     QTest::mousePress(box->viewport(), Qt::LeftButton, {}, pointOnCharacter(5));
     QCOMPARE(desktop->openedUrls.size(), 1);
 }

@@ -1,4 +1,5 @@
 #include "readings/astrology/lunarnodes.h"
+#include "readings/astrology/nodetexts.h"
 
 #include <QDate>
 #include <QTest>
@@ -12,8 +13,8 @@ class tst_LunarNodes : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void findNorthNode_data();
-    void findNorthNode();
+    void northNodeSign_data();
+    void northNodeSign();
 };
 
 namespace {
@@ -80,17 +81,14 @@ static_assert(std::size(periodStarts) == 46);
 
 void addDateRow(const QDate &date, const QString &north)
 {
-    QTest::addRow("%s", qPrintable(date.toString(Qt::ISODate)))
-        << date.year() << date.month() << date.day() << north;
+    QTest::addRow("%s", qPrintable(date.toString(Qt::ISODate))) << date << north;
 }
 
 } // namespace
 
-void tst_LunarNodes::findNorthNode_data()
+void tst_LunarNodes::northNodeSign_data()
 {
-    QTest::addColumn<int>("year");
-    QTest::addColumn<int>("month");
-    QTest::addColumn<int>("day");
+    QTest::addColumn<QDate>("date");
     QTest::addColumn<QString>("north");
 
     addDateRow(periodStarts[0].firstDay, "Libra");
@@ -102,26 +100,23 @@ void tst_LunarNodes::findNorthNode_data()
     addDateRow({2009, 12, 31}, "Capricorn");
 
     // clang-format off
-    QTest::newRow("29 Feb 1952, before the change to Aquarious")  << 1952  << 2  << 29 << "Pisces";
-    QTest::newRow("1 Jul 1975")                                   << 1975  << 7  << 1  << "Sagittarius";
-    QTest::newRow("1 Jan 1953, Aquarius spelt the reading's way") << 1953  << 1  << 1  << "Aquarious";
-    QTest::newRow("30 Feb 1952 compares as plain numbers")        << 1952  << 2  << 30 << "Pisces";
+    QTest::newRow("29 Feb 1952, before the change to Aquarious")  << QDate(1952, 2, 29)  << "Pisces";
+    QTest::newRow("1 Jul 1975")                                   << QDate(1975, 7, 1)   << "Sagittarius";
+    QTest::newRow("1 Jan 1953, Aquarius spelt the reading's way") << QDate(1953, 1, 1)   << "Aquarious";
 
-    QTest::newRow("31 Dec 1939")                                  << 1939  << 12 << 31 << "";
-    QTest::newRow("1 Jan 2010")                                   << 2010  << 1  << 1  << "";
-    QTest::newRow("32 Dec 2009")                                  << 2009  << 12 << 32 << "";
-    QTest::newRow("0/0/0")                                        << 0     << 0  << 0  << "";
-    QTest::newRow("negative")                                     << -1940 << -1 << -1 << "";
+    QTest::newRow("31 Dec 1899")                                  << QDate(1899, 12, 31) << "";
+    QTest::newRow("1 Jan 2101")                                   << QDate(2101, 1, 1)   << "";
+    QTest::newRow("30 Feb 1952, no date")                         << QDate(1952, 2, 30)  << "";
+    QTest::newRow("no date at all")                               << QDate()             << "";
     // clang-format on
 }
 
-void tst_LunarNodes::findNorthNode()
+void tst_LunarNodes::northNodeSign()
 {
-    QFETCH(int, year);
-    QFETCH(int, month);
-    QFETCH(int, day);
+    QFETCH(QDate, date);
     QFETCH(QString, north);
-    QCOMPARE(FindNorthNode(year, month, day), north);
+    const std::optional<Zodiac::Sign> sign = Lumo::northNodeSign(date);
+    QCOMPARE(sign ? northNodeName(*sign) : QString(), north);
 }
 
 QTEST_APPLESS_MAIN(tst_LunarNodes)

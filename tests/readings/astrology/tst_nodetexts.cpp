@@ -15,9 +15,21 @@ private Q_SLOTS:
     void leoPassagesJoinWithoutSpace();
     void rowsPairNorthWithSouthInTableOrder();
     void keywordsDifferOnlyWhereIntended();
-    void unknownNorthValueGivesNoRow_data();
-    void unknownNorthValueGivesNoRow();
 };
+
+namespace {
+
+// The row whose North Node the reading shows so ("Aquarious" for Aquarius), or null.
+const NodeSignTexts *rowShowing(const QString &north)
+{
+    for (const NodeSignTexts &row : allNodeSignTexts()) {
+        if (northNodeName(row.north) == north)
+            return &nodeSignTexts(row.north);
+    }
+    return nullptr;
+}
+
+} // namespace
 
 void tst_NodeTexts::description_data()
 {
@@ -55,9 +67,9 @@ void tst_NodeTexts::description()
     QFETCH(QString, opening);
     QFETCH(int, length);
 
-    const NodeSignTexts *row = nodeSignTexts(northSign);
+    const NodeSignTexts *row = rowShowing(northSign);
     QVERIFY(row);
-    const QString &text = north ? row->northDescription : row->southDescription;
+    const QString text = (north ? row->northDescription : row->southDescription).toString();
     QVERIFY2(text.startsWith(opening), qPrintable(text.left(opening.size())));
     QCOMPARE(text.size(), length);
     QVERIFY(!text.contains(u'\r') && !text.contains(u'\n'));
@@ -87,9 +99,9 @@ void tst_NodeTexts::leoPassagesJoinWithoutSpace()
     QFETCH(QString, secondOpening);
     QFETCH(int, secondLength);
 
-    const NodeSignTexts *row = nodeSignTexts(QStringLiteral("Leo"));
+    const NodeSignTexts *row = rowShowing(QStringLiteral("Leo"));
     QVERIFY(row);
-    const QString &text = north ? row->northDescription : row->southDescription;
+    const QString text = (north ? row->northDescription : row->southDescription).toString();
     QCOMPARE(text.indexOf(secondOpening), firstLength);
     QCOMPARE(text.at(firstLength - 1), u'.');
     QCOMPARE(text.size() - firstLength, secondLength);
@@ -103,49 +115,31 @@ void tst_NodeTexts::rowsPairNorthWithSouthInTableOrder()
         {"Aries", "Libra"},      {"Pisces", "Virgo"},       {"Aquarious", "Leo"},
         {"Capricorn", "Cancer"}, {"Sagittarius", "Gemini"}, {"Scorpio", "Taurus"}};
 
-    const QList<NodeSignTexts> &rows = allNodeSignTexts();
-    QCOMPARE(rows.size(), pairs.size());
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        QCOMPARE(northNodeName(rows[i].north), pairs[i].first);
-        QCOMPARE(signName(rows[i].south), pairs[i].second);
-        QCOMPARE(nodeSignTexts(pairs[i].first), &rows[i]);
+    const auto &rows = allNodeSignTexts();
+    QCOMPARE(qsizetype(rows.size()), pairs.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        QCOMPARE(northNodeName(rows[i].north), pairs[qsizetype(i)].first);
+        QCOMPARE(signName(rows[i].south), pairs[qsizetype(i)].second);
+        QCOMPARE(rowShowing(pairs[qsizetype(i)].first), &rows[i]);
     }
 }
 
 void tst_NodeTexts::keywordsDifferOnlyWhereIntended()
 {
-    const NodeSignTexts *aries = nodeSignTexts(QStringLiteral("Aries"));
+    const NodeSignTexts *aries = rowShowing(QStringLiteral("Aries"));
     QVERIFY(aries);
-    QCOMPARE(aries->northKeywords, QStringLiteral("Co-dependent and Indecisive"));
-    QCOMPARE(aries->southKeywords, QStringLiteral("Co-dependency and Indecisiveness"));
+    QCOMPARE(aries->northKeywords, QStringView(u"Co-dependent and Indecisive"));
+    QCOMPARE(aries->southKeywords, QStringView(u"Co-dependency and Indecisiveness"));
 
-    const NodeSignTexts *scorpio = nodeSignTexts(QStringLiteral("Scorpio"));
+    const NodeSignTexts *scorpio = rowShowing(QStringLiteral("Scorpio"));
     QVERIFY(scorpio);
-    QCOMPARE(scorpio->northKeywords, QStringLiteral("Stubborn and Self-Reliant"));
-    QCOMPARE(scorpio->southKeywords, QStringLiteral("Stubborn and Self-reliant"));
+    QCOMPARE(scorpio->northKeywords, QStringView(u"Stubborn and Self-Reliant"));
+    QCOMPARE(scorpio->southKeywords, QStringView(u"Stubborn and Self-reliant"));
 
     for (const NodeSignTexts &row : allNodeSignTexts()) {
         if (row.north != Zodiac::Aries && row.north != Zodiac::Scorpio)
             QCOMPARE(row.southKeywords, row.northKeywords);
     }
-}
-
-void tst_NodeTexts::unknownNorthValueGivesNoRow_data()
-{
-    QTest::addColumn<QString>("northSign");
-    // clang-format off
-    QTest::newRow("Aquarius spelt correctly") << "Aquarius";
-    QTest::newRow("lower case")               << "libra";
-    QTest::newRow("upper case")               << "LIBRA";
-    QTest::newRow("trailing space")           << "Libra ";
-    QTest::newRow("empty")                    << "";
-    // clang-format on
-}
-
-void tst_NodeTexts::unknownNorthValueGivesNoRow()
-{
-    QFETCH(QString, northSign);
-    QCOMPARE(nodeSignTexts(northSign), nullptr);
 }
 
 QTEST_APPLESS_MAIN(tst_NodeTexts)

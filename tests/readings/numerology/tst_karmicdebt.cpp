@@ -47,7 +47,7 @@ void tst_KarmicDebt::debtNumber()
     QFETCH(QString, day);
     QFETCH(int, debt);
     const NameNumbers numbers = nameNumbers(fullName(first, middle, last));
-    QCOMPARE(karmicDebtNumber(numbers, birthDayNumber(day)), debt);
+    QCOMPARE(karmicDebtNumber(numbers, day.toInt()), debt);
 }
 
 void tst_KarmicDebt::sumsAreComparedAtFullWidth()

@@ -15,8 +15,6 @@ private Q_SLOTS:
     void nameNumbers_data();
     void nameNumbers();
     void veryLongNamesDoNotOverflow();
-    void birthDayNumber_data();
-    void birthDayNumber();
 };
 
 void tst_NameNumbers::letterValue_data()
@@ -104,24 +102,6 @@ void tst_NameNumbers::veryLongNamesDoNotOverflow()
     QCOMPARE(yOnly.destiny, qint64(5'000'000));
     QCOMPARE(yOnly.soulUrge, qint64(1'750'000));
     QCOMPARE(yOnly.innerDream, qint64(5'000'000));
-}
-
-void tst_NameNumbers::birthDayNumber_data()
-{
-    QTest::addColumn<QString>("dayText");
-    QTest::addColumn<int>("day");
-    // clang-format off
-    QTest::newRow("1")      << "1"    << 1;
-    QTest::newRow("29")     << "29"   << 29;
-    QTest::newRow("padded") << " 31 " << 31;
-    // clang-format on
-}
-
-void tst_NameNumbers::birthDayNumber()
-{
-    QFETCH(QString, dayText);
-    QFETCH(int, day);
-    QCOMPARE(Lumo::birthDayNumber(dayText), day);
 }
 
 QTEST_APPLESS_MAIN(tst_NameNumbers)

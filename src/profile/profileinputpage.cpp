@@ -1,0 +1,105 @@
+#include "profileinputpage.h"
+#include "ui_profileinputpage.h"
+
+#include "common/birthyears.h"
+#include "profiledisplaypage.h"
+#include "recentpeople.h"
+
+#include <QTimer>
+
+namespace Lumo {
+
+ProfileInputPage::ProfileInputPage(QWidget *parent)
+    : InputPage({.firstYear = FirstBirthYear, .lastYear = LastBirthYear}, parent),
+      ui(std::make_unique<Ui::ProfileInputPage>())
+{
+    ui->setupUi(this);
+    connectInputControls(threeNameControls(*ui));
+    connectMenuLinks(*ui, ui->mkmoney);
+    connect(ui->cboRecent, &QComboBox::activated, this, &ProfileInputPage::fillInRecentPerson);
+    connect(ui->mnuForgetRecent, &QAction::triggered, this, &ProfileInputPage::forgetRecentPeople);
+    offerRecentPeople(recentPeople());
+}
+
+ProfileInputPage::~ProfileInputPage()
+{
+    saveRecentPeople();
+}
+
+// The list offers the recent people and nothing else; none is chosen until the user chooses one.
+void ProfileInputPage::offerRecentPeople(const QList<Person> &people)
+{
+    m_recentPeople = people;
+    ui->cboRecent->clear();
+    for (const Person &person : std::as_const(m_recentPeople))
+        ui->cboRecent->addItem(personText(person));
+    ui->cboRecent->setCurrentIndex(-1);
+    const bool any = !m_recentPeople.isEmpty();
+    ui->cboRecent->setPlaceholderText(any ? QStringLiteral("Choose a person shown before")
+                                          : QStringLiteral("None yet"));
+    ui->cboRecent->setEnabled(any);
+    ui->lblRecent->setEnabled(any);
+    ui->mnuForgetRecent->setEnabled(any);
+}
+
+Person ProfileInputPage::person() const
+{
+    return {ui->txtFirstName->text().trimmed(), ui->txtMiddleName->text().trimmed(),
+            ui->txtLastName->text().trimmed(), birthDate()};
+}
+
+void ProfileInputPage::showReading()
+{
+    if (!checkEntry())
+        return;
+    const Person shown = person();
+    // The display page shows first, at its size, so that its document is laid out only once.
+    auto *display = displayPage<ProfileDisplayPage>();
+    Q_EMIT displayRequested(display);
+    display->showProfile(karmicProfile(shown));
+    rememberShown(shown);
+}
+
+// The list offers the person first at once. The settings are written once control is back in the
+// event loop, so that a click that shows the profile does not wait for the disk.
+void ProfileInputPage::rememberShown(const Person &person)
+{
+    const QList<Person> people = withPersonFirst(m_recentPeople, person);
+    if (people != m_recentPeople)
+        offerRecentPeople(people);
+    if (m_unsavedPeople.isEmpty())
+        QTimer::singleShot(0, this, &ProfileInputPage::saveRecentPeople);
+    m_unsavedPeople.append(person);
+}
+
+// Another copy of the program may have added people since the list was read: each person is put
+// first in the list as the settings hold it now, which is then offered.
+void ProfileInputPage::saveRecentPeople()
+{
+    if (m_unsavedPeople.isEmpty())
+        return;
+    QList<Person> people;
+    for (const Person &person : std::exchange(m_unsavedPeople, {}))
+        people = rememberPerson(person);
+    offerRecentPeople(people);
+}
+
+void ProfileInputPage::fillInRecentPerson(int index)
+{
+    if (index < 0 || index >= m_recentPeople.size())
+        return;
+    const Person &chosen = m_recentPeople.at(index);
+    ui->txtFirstName->setText(chosen.firstName);
+    ui->txtMiddleName->setText(chosen.middleName);
+    ui->txtLastName->setText(chosen.lastName);
+    pickBirthDate(chosen.birthDate);
+}
+
+void ProfileInputPage::forgetRecentPeople()
+{
+    m_unsavedPeople.clear();
+    Lumo::forgetRecentPeople();
+    offerRecentPeople({});
+}
+
+} // namespace Lumo

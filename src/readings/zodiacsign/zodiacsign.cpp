@@ -1,0 +1,34 @@
+#include "zodiacsign.h"
+
+namespace Lumo {
+
+const ZodiacSignReading ZodiacSoulmateSign{
+    .captions = {.title = QStringLiteral("Lumo Zodiac Soulmate Sign"),
+                 .intro = QStringLiteral(
+                     "Lumo Zodiac Soulmate Sign describes your characteristics based on the "
+                     "placement of Juno in your birth chart. Juno is an asteroid which is "
+                     "considered to be responsible for your long lasting relationships, romantic "
+                     "as well as business. This sign helps identify yourself and the kind of "
+                     "partner who would best suit you in a relationship"),
+                 .find = QStringLiteral("Find My Zodiac &Soulmate Sign"),
+                 .frame = QStringLiteral("Zodiac Soulmate Sign"),
+                 .knownAs = QStringLiteral("Juno is known as the Soulmate Asteroid"),
+                 .placedIn = QStringLiteral("Juno in your Chart is Placed in")},
+    .signOn = junoSign,
+    .describe = describeSoulmateSign};
+
+const ZodiacSignReading ZodiacSpiritualSign{
+    .captions = {.title = QStringLiteral("Lumo Zodiac Spiritual Sign"),
+                 .intro = QStringLiteral(
+                     "Lumo Zodiac Spiritual Sign describes your characteristics based on the "
+                     "placement of Neptune in your birth chart. Neptune is a modern planet which "
+                     "is considered to be the planet of Spirituality. This sign describes about "
+                     "your intuition, imagination and spiritual conquests in life."),
+                 .find = QStringLiteral("Find My Zodiac &Spiritual Sign"),
+                 .frame = QStringLiteral("Zodiac Spiritual Sign"),
+                 .knownAs = QStringLiteral("Neptune is known as the Planet of Spirituality"),
+                 .placedIn = QStringLiteral("Neptune in Your Chart is Placed in")},
+    .signOn = neptuneSign,
+    .describe = describeSpiritualSign};
+
+} // namespace Lumo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/names.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace Lumo {
+
+// A zodiac sign reading: the sign a body stood in on the date of birth and what the reading says
+// of it. The Zodiac Soulmate Sign reads Juno's sign, the Zodiac Spiritual Sign Neptune's.
+struct ZodiacSignReading
+{
+    // The captions of its pages, and of its part of the Karmic Profile.
+    struct Captions
+    {
+        QString title;    // the pages' window title
+        QString intro;    // what the input page says of the reading
+        QString find;     // Next, on the input page and in its File menu
+        QString frame;    // the frame around the sign on the display page
+        QString knownAs;  // what the body is known as
+        QString placedIn; // the caption of the sign
+    };
+    Captions captions;
+    // The body's sign on a date from 1 January 1900 to 31 December 2100; nothing for any other.
+    std::optional<Zodiac::Sign> (*signOn)(const QDate &date);
+    // What the reading says of a sign.
+    QString (*describe)(Zodiac::Sign sign);
+};
+
+extern const ZodiacSignReading ZodiacSoulmateSign;
+extern const ZodiacSignReading ZodiacSpiritualSign;
+
+// Juno's sign: the program's table's from 1930 to 2012, and for every other day from 1900 to
+// 2100 the sign computed at 00:00 UT.
+std::optional<Zodiac::Sign> junoSign(const QDate &date);
+// Neptune's sign: the program's table's from 1900 to 2024, and after it the sign computed at
+// 00:00 UT, to 2100.
+std::optional<Zodiac::Sign> neptuneSign(const QDate &date);
+
+// The description of the partner who suits Juno in the sign.
+QString describeSoulmateSign(Zodiac::Sign sign);
+// The paragraph on Neptune in the sign.
+QString describeSpiritualSign(Zodiac::Sign sign);
+
+} // namespace Lumo
