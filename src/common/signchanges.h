@@ -49,6 +49,34 @@ constexpr bool isInDateOrder(std::span<const SignChange> changes)
                               }) == changes.end();
 }
 
+// One row of a table of the moments a body changes sign: at this whole minute of Universal Time
+// the body has left sign `from` and stands in sign `to`; one minute earlier it was still in
+// `from`. A table lists every change in time order, each row's `from` the previous row's `to`.
+struct SignChangeMoment
+{
+    int year;
+    int month;
+    int day;
+    int hour;
+    int minute;
+    Zodiac::Sign from;
+    Zodiac::Sign to;
+
+    constexpr std::tuple<int, int, int, int, int> when() const
+    {
+        return {year, month, day, hour, minute};
+    }
+};
+
+// True when each moment comes after the one before it.
+constexpr bool isInDateOrder(std::span<const SignChangeMoment> moments)
+{
+    return std::adjacent_find(moments.begin(), moments.end(),
+                              [](const SignChangeMoment &a, const SignChangeMoment &b) {
+                                  return !(a.when() < b.when());
+                              }) == moments.end();
+}
+
 // A body's signs over the years of birth: the program's own table over its days (from its first
 // row to lastDay) and, for every other day from 1900 to 2100, the table computed from the
 // ephemeris.
