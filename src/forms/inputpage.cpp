@@ -1,6 +1,7 @@
 #include "inputpage.h"
 
 #include "common/names.h"
+#include "common/person.h"
 #include "datecheck.h"
 #include "desktop.h"
 #include "focusframe.h"
@@ -17,23 +18,6 @@ namespace Lumo {
 namespace {
 
 const QString OnlyLettersMessage = QStringLiteral("Please Enter only Letters");
-
-// The single name box holds the letters A to Z and spaces, as capitals, whichever way the text
-// came in; a ".kar" file could not keep any other character.
-std::optional<QString> singleNameText(const QString &text)
-{
-    for (const QChar c : text) {
-        if (!isAsciiLetter(c.unicode()) && c != u' ')
-            return std::nullopt;
-    }
-    return text.toUpper();
-}
-
-// The numerology name boxes take any text, with its letters as capitals.
-std::optional<QString> numerologyNameText(const QString &text)
-{
-    return text.toUpper();
-}
 
 // The numbers from first to last, as the date lists show them.
 QStringList numbers(int first, int last)
@@ -60,8 +44,8 @@ void press(QPushButton *button)
 
 } // namespace
 
-InputPage::InputPage(const InputPageSettings &settings, QWidget *parent)
-    : ReadingPage(parent), m_settings(settings)
+InputPage::InputPage(Reading reading, QWidget *parent)
+    : ReadingPage(parent), m_kind(readingKind(reading))
 {
 }
 
@@ -69,17 +53,11 @@ void InputPage::connectInputControls(const InputControls &controls)
 {
     m_controls = controls;
     fillLists();
-    if (QLineEdit *const *single = std::get_if<QLineEdit *>(&controls.name)) {
-        KeyPressFilter::install(*single, [this](int &key) { filterNameKey(key); });
-        EditedTextFilter::install(*single, singleNameText,
+    // Every name box takes the same characters, typed, pasted or dropped, as capitals.
+    for (QLineEdit *box : nameBoxes()) {
+        KeyPressFilter::install(box, [this](int &key) { filterNameKey(key); });
+        EditedTextFilter::install(box, nameAsEntered,
                                   [this] { showInformation(this, OnlyLettersMessage); });
-    } else {
-        const NameBoxes &boxes = std::get<NameBoxes>(controls.name);
-        for (QLineEdit *box : {boxes.txtFirstName, boxes.txtMiddleName, boxes.txtLastName}) {
-            EditedTextFilter::install(box, numerologyNameText);
-            // These boxes only turn small letters into capitals; every other key passes.
-            KeyPressFilter::install(box, [](int &key) { key = upperCasedKey(key); });
-        }
     }
 
     // Under some platform themes (GTK's) Return presses a list, opening it, and a group box
@@ -99,22 +77,26 @@ void InputPage::fillLists()
     // Each list is filled at once: one insertion of all its items costs a fraction of one per item.
     c.cboDate->addItems(numbers(1, 31));
     c.cboMonth->addItems(monthNames());
-    c.cboYear->addItems(numbers(m_settings.firstYear, m_settings.lastYear));
+    c.cboYear->addItems(numbers(m_kind.firstYear, m_kind.lastYear));
     c.cboDate->setCurrentIndex(0);
     c.cboMonth->setCurrentIndex(0);
     c.cboYear->setCurrentIndex(0);
+}
+
+QList<QLineEdit *> InputPage::nameBoxes() const
+{
+    if (QLineEdit *const *single = std::get_if<QLineEdit *>(&m_controls.name))
+        return {*single};
+    const NameBoxes &boxes = std::get<NameBoxes>(m_controls.name);
+    return {boxes.txtFirstName, boxes.txtMiddleName, boxes.txtLastName};
 }
 
 QList<QWidget *> InputPage::fields() const
 {
     const InputControls &c = m_controls;
     QList<QWidget *> fields = {c.cboDate, c.cboMonth, c.cboYear};
-    if (QLineEdit *const *single = std::get_if<QLineEdit *>(&c.name))
-        fields.append(*single);
-    else
-        fields.append({std::get<NameBoxes>(c.name).txtFirstName,
-                       std::get<NameBoxes>(c.name).txtMiddleName,
-                       std::get<NameBoxes>(c.name).txtLastName});
+    for (QLineEdit *box : nameBoxes())
+        fields.append(box);
     return fields;
 }
 
@@ -138,15 +120,14 @@ bool InputPage::eventFilter(QObject *watched, QEvent *event)
     return ReadingPage::eventFilter(watched, event);
 }
 
-// The single name box takes letters (as capitals), space, Enter and Backspace only.
+// A name box takes letters (as capitals), spaces, hyphens and apostrophes.
 void InputPage::filterNameKey(int &key)
 {
-    if (isAsciiLetter(key)) {
-        key = upperCasedKey(key);
+    const QChar typed{char16_t(key)};
+    if (isNameCharacter(typed)) {
+        key = typed.toUpper().unicode();
         return;
     }
-    if (key == ' ' || key == '\r' || key == '\b')
-        return;
     showInformation(this, OnlyLettersMessage);
     key = 0;
 }
@@ -184,10 +165,10 @@ bool InputPage::checkEntry()
     switch (checkBirthDate(c.cboDate->currentIndex(), c.cboMonth->currentIndex(),
                            c.cboYear->currentText().toInt())) {
     case DateCheck::BadFebruaryDay:
-        return failEntry(m_settings.februaryMessage,
-                         m_settings.februaryFailureFocusesDay ? c.cboDate : nullptr);
+        return failEntry(m_kind.februaryMessage.toString(),
+                         m_februaryFailureFocusesDay ? c.cboDate : nullptr);
     case DateCheck::BadThirtyFirst:
-        return failEntry(m_settings.thirtyFirstMessage, nullptr);
+        return failEntry(m_kind.thirtyFirstMessage.toString(), nullptr);
     case DateCheck::Valid:
         break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "displaypage.h"
+#include "readings/readings.h"
 
 #include <QDate>
 #include <QPointer>
@@ -15,17 +16,7 @@ class QPushButton;
 
 namespace Lumo {
 
-// What differs between the input pages of the readings.
-struct InputPageSettings
-{
-    int firstYear = 0;
-    int lastYear = 0;
-    QString februaryMessage = QStringLiteral("Please Enter Correct Date Or Month!");
-    QString thirtyFirstMessage = QStringLiteral("Please Enter Correct Date Or Month !");
-    bool februaryFailureFocusesDay = false;
-};
-
-// The first, middle and last name boxes of the numerology forms.
+// The first, middle and last name boxes of the numerology pages and the Karmic Profile.
 struct NameBoxes
 {
     QLineEdit *txtFirstName;
@@ -82,7 +73,8 @@ class InputPage : public ReadingPage
     Q_OBJECT
 
 public:
-    explicit InputPage(const InputPageSettings &settings, QWidget *parent = nullptr);
+    // A page of the reading, with its years and messages.
+    explicit InputPage(Reading reading, QWidget *parent = nullptr);
 
     // Next: checks the entry and, when it is good, shows the reading on the display page.
     virtual void showReading() = 0;
@@ -110,6 +102,8 @@ protected:
     }
     // Takes the shared controls and connects them. Call after setupUi.
     void connectInputControls(const InputControls &controls);
+    // A day past the end of February puts the focus in the day list.
+    void setFebruaryFailureFocusesDay(bool focuses) { m_februaryFailureFocusesDay = focuses; }
     // Enter presses the focused button, or else the default button, Next, as in a dialog.
     void keyPressEvent(QKeyEvent *event) override;
     // Enter in a name box or a date list presses Next before the box, the list or a group box
@@ -117,13 +111,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QList<QLineEdit *> nameBoxes() const;
     // The name boxes and the date lists.
     QList<QWidget *> fields() const;
     void filterNameKey(int &key);
     void fillLists();
     bool failEntry(const QString &message, QWidget *focus);
 
-    InputPageSettings m_settings;
+    const ReadingKind &m_kind;
+    bool m_februaryFailureFocusesDay = false;
     InputControls m_controls;
     QPointer<DisplayPage> m_display;
 };

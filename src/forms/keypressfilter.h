@@ -17,7 +17,7 @@ namespace Lumo {
 class KeyPressFilter : public QObject
 {
 public:
-    using Handler = std::function<void(int &keyAscii)>;
+    using Handler = std::function<void(int &key)>;
 
     static void install(QLineEdit *box, Handler handler);
 
@@ -55,16 +55,5 @@ private:
     Refusal m_refused;
     QString m_acceptedText;
 };
-
-// Key rules of the name boxes.
-inline bool isAsciiLetter(int code)
-{
-    return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
-}
-
-inline int upperCasedKey(int code)
-{
-    return code >= 'a' && code <= 'z' ? code - 32 : code;
-}
 
 } // namespace Lumo

@@ -1,12 +1,8 @@
 #include "textboxes.h"
 
-#include "desktop.h"
-#include "documentprinting.h"
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QTextEdit>
 
 namespace Lumo {
@@ -144,19 +140,6 @@ void showReadingText(QPlainTextEdit *box, const QString &text)
     if (!box->property(PendingText).isValid())
         box->installEventFilter(new PendingTextOnShow(box));
     box->setProperty(PendingText, shown);
-}
-
-void printReadingText(QPlainTextEdit *box)
-{
-    QPrinter printer;
-    if (!Desktop::instance().choosePrinter(box->window(), printer,
-                                           QAbstractPrintDialog::PrintToFile,
-                                           QAbstractPrintDialog::AllPages))
-        return;
-    const QString failure = printDocument(*box->document(), printer);
-    if (!failure.isEmpty())
-        showCritical(box->window(),
-                     printFailureMessage(QStringLiteral("reading"), printer, failure));
 }
 
 } // namespace Lumo

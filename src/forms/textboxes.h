@@ -28,7 +28,4 @@ int heightForLines(const QAbstractScrollArea *box, int lines);
 // not shown yet is left empty and gets the text as it is shown, once its form has its size.
 void showReadingText(QPlainTextEdit *box, const QString &text);
 
-// Asks for a printer and prints the box's whole text; cancelling prints nothing.
-void printReadingText(QPlainTextEdit *box);
-
 } // namespace Lumo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/names.h"
+#include "common/person.h"
 #include "readings/astrology/nodereading.h"
 
 #include <QDate>
@@ -10,27 +11,6 @@
 #include <optional>
 
 namespace Lumo {
-
-// Who a Karmic Profile is for: the names as the three name boxes hold them, trimmed, and the date
-// of birth.
-struct Person
-{
-    QString firstName;
-    QString middleName;
-    QString lastName;
-    QDate birthDate;
-
-    // The names joined by single spaces, without an empty middle name: "ANN MARIE LEE".
-    QString fullName() const;
-
-    bool operator==(const Person &) const = default;
-};
-
-// A date of birth as the profile writes it: "May 5, 1960".
-QString birthDateText(const QDate &date);
-
-// "ANN MARIE LEE (May 5, 1960)", as the list of recent people offers a person.
-QString personText(const Person &person);
 
 // The profile's title, and the title of its PDF: "Karmic Profile of ANN MARIE LEE".
 QString profileTitle(const Person &person);

@@ -1,8 +1,9 @@
 #include "profileinputpage.h"
 #include "ui_profileinputpage.h"
 
-#include "common/birthyears.h"
+#include "forms/desktop.h"
 #include "profiledisplaypage.h"
+#include "readings/numerology/namenumbers.h"
 #include "recentpeople.h"
 
 #include <QTimer>
@@ -10,8 +11,7 @@
 namespace Lumo {
 
 ProfileInputPage::ProfileInputPage(QWidget *parent)
-    : InputPage({.firstYear = FirstBirthYear, .lastYear = LastBirthYear}, parent),
-      ui(std::make_unique<Ui::ProfileInputPage>())
+    : InputPage(Reading::KarmicProfile, parent), ui(std::make_unique<Ui::ProfileInputPage>())
 {
     ui->setupUi(this);
     connectInputControls(threeNameControls(*ui));
@@ -53,6 +53,10 @@ void ProfileInputPage::showReading()
     if (!checkEntry())
         return;
     const Person shown = person();
+    if (const QString letters = uncountableLetters(shown.fullName()); !letters.isEmpty()) {
+        showInformation(this, uncountableLettersMessage(letters));
+        return;
+    }
     // The display page shows first, at its size, so that its document is laid out only once.
     auto *display = displayPage<ProfileDisplayPage>();
     Q_EMIT displayRequested(display);

@@ -35,6 +35,13 @@ struct ReadingKind
     int shortcutDigit;
     // Opening it asks whether to look for an update, at most once a fortnight.
     bool remindsUpdate;
+    // The years of birth its lists offer.
+    int firstYear;
+    int lastYear;
+    // What it says of a date that is no calendar date: a day past the end of February, and the
+    // 31st of a month of 30 days.
+    QStringView februaryMessage;
+    QStringView thirtyFirstMessage;
     // The object names of its input page and its display page.
     QStringView inputPage;
     QStringView displayPage;

@@ -14,6 +14,8 @@ AstrologyDisplayPage::AstrologyDisplayPage(QWidget *parent)
     : DisplayPage(parent), ui(std::make_unique<Ui::AstrologyDisplayPage>())
 {
     ui->setupUi(this);
+    ui->lblHeading->setText(astrologyHeading().toString());
+    ui->lblIntroduction->setText(astrologyIntroduction().toString());
     ui->lblNorthNodedesc->setText(northNodeExplanation().toString());
     ui->lblSouthNodeDesc->setText(southNodeExplanation().toString());
     setClassicColours(ui->fraNorthNode);

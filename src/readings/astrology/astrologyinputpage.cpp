@@ -2,7 +2,6 @@
 #include "ui_astrologyinputpage.h"
 
 #include "astrologydisplaypage.h"
-#include "common/birthyears.h"
 #include "forms/desktop.h"
 #include "karfile.h"
 #include "nodereading.h"
@@ -10,15 +9,10 @@
 namespace Lumo {
 
 AstrologyInputPage::AstrologyInputPage(QWidget *parent)
-    : InputPage({.firstYear = FirstBirthYear,
-                 .lastYear = LastBirthYear,
-                 .februaryMessage = QStringLiteral("Please Enter Correct Date Of Birth !"),
-                 .thirtyFirstMessage = QStringLiteral("Please Enter Correct Date of Birth !"),
-                 .februaryFailureFocusesDay = true},
-                parent),
-      ui(std::make_unique<Ui::AstrologyInputPage>())
+    : InputPage(Reading::KarmicAstrology, parent), ui(std::make_unique<Ui::AstrologyInputPage>())
 {
     ui->setupUi(this);
+    setFebruaryFailureFocusesDay(true);
     connectInputControls(singleNameControls(*ui, ui->mnuNext));
     connectMenuLinks(*ui, ui->mkmoney);
     connect(ui->cmdOpen, &QPushButton::clicked, this, &AstrologyInputPage::openSavedReading);

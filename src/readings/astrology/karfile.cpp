@@ -10,9 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -27,17 +29,31 @@ namespace {
 
 constexpr int KarFieldCount = 4;
 
-// A field longer than MaxLineBytes is cut there, and the rest of its line is skipped. No more
+// A field longer than a line's bytes is cut there, and the rest of its line is skipped. No more
 // than MaxFileBytes are read at all, so a wrong file cannot hang the program or fill memory: a
 // line that runs past that budget simply ends it, and the lines after it are missing. The longest
-// name the name box takes (a QLineEdit's 32767 characters) still fits a line, so every name the
-// program saves reads back whole.
-constexpr qsizetype MaxLineBytes = 32767;
-constexpr qsizetype MaxFileBytes = 64 * 1024;
+// name the name box takes (a QLineEdit's 32767 characters, up to 4 bytes each in UTF-8) still
+// fits a line, so every name the program saves reads back whole.
+constexpr qsizetype LongestName = 32767;
+constexpr qsizetype MaxFileBytes = 4 * LongestName + 1024;
+
+// The first version of the file holds shifted single-byte lines; later ones start with a line
+// "%KAR" and their number, in characters that the first version's reading turns into nothing, so
+// that a program that knows only the first version refuses them as no saved reading.
+constexpr int FirstVersion = 1;
+constexpr int NamesInUtf8 = 2;
+constexpr int LatestVersion = NamesInUtf8;
+constexpr QByteArrayView VersionTag = "%KAR ";
 
 QByteArray encodedLine(const QString &text)
 {
     return (shiftEncode(text) + CrLf).toLatin1();
+}
+
+// The first version keeps a character whose code is at most 170, which its shift keeps.
+bool fitsFirstVersion(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 170; });
 }
 
 QByteArray readAtMost(QIODevice &device, qsizetype maxBytes)
@@ -71,17 +87,53 @@ qsizetype lineEndLength(QByteArrayView text, qsizetype position)
     return crLf ? 2 : 1;
 }
 
-// Up to maxLines decoded lines; fewer when the text ends first.
-QStringList decodedLines(QByteArrayView text, int maxLines)
+// The first line of the text and the text after it.
+std::pair<QByteArrayView, QByteArrayView> firstLine(QByteArrayView text)
+{
+    const qsizetype end = lineEndPosition(text);
+    return {text.first(end), text.sliced(end + lineEndLength(text, end))};
+}
+
+// Up to maxLines lines of the first version, decoded; fewer when the text ends first.
+QStringList shiftedLines(QByteArrayView text, int maxLines)
 {
     QStringList lines;
     while (lines.size() < maxLines && !text.isEmpty()) {
-        const qsizetype end = lineEndPosition(text);
-        const QByteArrayView line = text.first(std::min(end, MaxLineBytes));
-        lines.append(shiftDecode(QString::fromLatin1(line)));
-        text = text.sliced(end + lineEndLength(text, end));
+        const auto [line, rest] = firstLine(text);
+        lines.append(
+            shiftDecode(QString::fromLatin1(line.first(std::min(line.size(), LongestName)))));
+        text = rest;
     }
     return lines;
+}
+
+// Up to maxLines lines of UTF-8 text; nothing when a line is not UTF-8.
+std::optional<QStringList> utf8Lines(QByteArrayView text, int maxLines)
+{
+    QStringList lines;
+    while (lines.size() < maxLines && !text.isEmpty()) {
+        const auto [line, rest] = firstLine(text);
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        lines.append(decoder(line.first(std::min(line.size(), 4 * LongestName))));
+        if (decoder.hasError())
+            return std::nullopt;
+        text = rest;
+    }
+    return lines;
+}
+
+// The version a file says it is of, and what follows that line; the first version says none.
+// Nothing for a line that starts as a version's but gives no number after the first version.
+std::optional<std::pair<int, QByteArrayView>> fileVersion(QByteArrayView text)
+{
+    if (!text.startsWith(VersionTag))
+        return std::pair{FirstVersion, text};
+    const auto [line, rest] = firstLine(text);
+    bool isNumber = false;
+    const int version = line.sliced(VersionTag.size()).toByteArray().toInt(&isNumber);
+    if (!isNumber || version <= FirstVersion)
+        return std::nullopt;
+    return std::pair{version, rest};
 }
 
 const QString NotASavedReading = QStringLiteral("It is not a saved reading.");
@@ -159,24 +211,43 @@ QString birthDateRefusal(const KarFields &fields)
 QByteArray encodeKarFile(const SavedReading &reading)
 {
     const QDate &date = reading.birthDate;
-    return encodedLine(reading.name) + encodedLine(QString::number(date.day())) +
-           encodedLine(monthNames().value(date.month() - 1)) +
-           encodedLine(QString::number(date.year()));
+    const QStringList fields{reading.name, QString::number(date.day()),
+                             monthNames().value(date.month() - 1), QString::number(date.year())};
+    QByteArray bytes;
+    if (fitsFirstVersion(reading.name)) {
+        for (const QString &field : fields)
+            bytes += encodedLine(field);
+        return bytes;
+    }
+    bytes = VersionTag.toByteArray() + QByteArray::number(NamesInUtf8) + "\r\n";
+    for (const QString &field : fields)
+        bytes += (field + CrLf).toUtf8();
+    return bytes;
 }
 
 std::optional<KarFields> readKarFile(QIODevice &device)
 {
-    // Only the first four lines are fields; a fifth line and anything after it are ignored.
+    // Only the first four lines of fields count; anything after them is ignored.
     const QByteArray head = readAtMost(device, MaxFileBytes);
-    const QStringList lines = decodedLines(head, KarFieldCount);
-    if (lines.size() < KarFieldCount)
+    const auto version = fileVersion(head);
+    if (!version)
         return std::nullopt;
-    const QString &name = lines[0];
+    const auto [number, text] = *version;
+    if (number > LatestVersion) {
+        KarFields later;
+        later.version = number;
+        return later;
+    }
+    const std::optional<QStringList> lines =
+        number == FirstVersion ? shiftedLines(text, KarFieldCount) : utf8Lines(text, KarFieldCount);
+    if (!lines || lines->size() < KarFieldCount)
+        return std::nullopt;
+    const QString &name = lines->at(0);
     const bool hasControl = std::any_of(
         name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
     if (name.trimmed().isEmpty() || hasControl)
         return std::nullopt;
-    return KarFields{name, lines[1], lines[2], lines[3]};
+    return KarFields{number, name, lines->at(1), lines->at(2), lines->at(3)};
 }
 
 SavedReadingFile readSavedReading(const QString &filePath)
@@ -197,6 +268,11 @@ SavedReadingFile readSavedReading(QIODevice &device)
     const std::optional<KarFields> fields = readKarFile(device);
     if (!fields)
         return {.reading = std::nullopt, .refusal = NotASavedReading};
+    if (fields->version > LatestVersion)
+        return {.reading = std::nullopt,
+                .refusal = QStringLiteral("It was saved by a later version of the program, as "
+                                          "version %1 of saved readings.")
+                               .arg(fields->version)};
     if (QString refusal = birthDateRefusal(*fields); !refusal.isEmpty())
         return {.reading = std::nullopt, .refusal = refusal};
     const QDate birthDate(fields->year.toInt(), monthNumber(fields->monthName),

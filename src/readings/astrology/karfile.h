@@ -18,9 +18,10 @@ struct SavedReading
     bool operator==(const SavedReading &) const = default;
 };
 
-// The four fields of a ".kar" file, decoded back into plain text.
+// The four fields of a ".kar" file, decoded back into plain text, and the version of the file.
 struct KarFields
 {
+    int version = 1;
     QString name;
     QString day;
     QString monthName;
@@ -47,17 +48,19 @@ SavedReadingFile readSavedReading(QIODevice &device);
 // why it was refused.
 QString savedReadingRefusalMessage(const QString &filePath, const QString &refusal);
 
-// Bytes of a ".kar" file: the name, the day, the month name and the year, each as one line of
-// shiftEncode text in single-byte (Latin-1) codes, ended by CR LF. Characters above code 170
-// do not survive the shift and are dropped.
+// Bytes of a ".kar" file: the name, the day, the month name and the year, each as one line ended by
+// CR LF. Where every character of the name has a code of at most 170, the first version, which
+// every copy of the program reads: each line shiftEncode text in single-byte (Latin-1) codes.
+// Otherwise the second version, which keeps any name: a line "%KAR 2", then the lines in UTF-8.
 QByteArray encodeKarFile(const SavedReading &reading);
 
 // Reads a ".kar" file from the current position of the device: the first four lines are the
-// fields (shiftDecode of the Latin-1 line); anything after them is ignored. A line ends at CR LF,
-// a lone LF or a lone CR. Gives nothing when the file has fewer than four lines or its name is
-// empty, only spaces, or holds control characters, so a file that is not a saved reading is refused
-// as a whole. The read is bounded, so a huge or binary file chosen by mistake cannot hang the
-// program.
+// fields (shiftDecode of the Latin-1 line; in the second version, after its "%KAR 2" line, UTF-8
+// text); anything after them is ignored. A line ends at CR LF, a lone LF or a lone CR. Gives
+// nothing when the file has fewer than four lines, a line of the second version is no UTF-8, or
+// its name is empty, only spaces, or holds control characters, so a file that is not a saved
+// reading is refused as a whole. A file of a later version gives its version and no fields. The
+// read is bounded, so a huge or binary file chosen by mistake cannot hang the program.
 std::optional<KarFields> readKarFile(QIODevice &device);
 
 // True when the last three characters of the name are exactly "kar" (case-sensitive).

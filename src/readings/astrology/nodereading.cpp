@@ -22,4 +22,37 @@ NodeReading nodeReading(const QString &name, const QDate &birthDate)
     return reading;
 }
 
+QList<Paragraph> nodeParagraphs(const NodeReading &reading)
+{
+    using Role = Paragraph::Role;
+    const NodeSignTexts noTexts{};
+    const NodeSignTexts &texts = reading.nodes ? *reading.nodes : noTexts;
+    QList<Paragraph> paragraphs;
+    const auto node = [&paragraphs](const QString &name, QStringView explanation,
+                                    const QString &placedIn, const QString &sign,
+                                    QStringView keywords, QStringView description) {
+        paragraphs.append({Role::Subheading, name});
+        paragraphs.append({Role::Text, explanation.toString()});
+        paragraphs.append({Role::Captioned, placedIn, sign});
+        paragraphs.append({Role::Captioned, QStringLiteral("Keywords"), keywords.toString()});
+        if (!description.isEmpty())
+            paragraphs.append({Role::Text, description.toString()});
+    };
+    node(QStringLiteral("North Node"), northNodeExplanation(),
+         QStringLiteral("Your North Node Is Placed In"), reading.northSign(), texts.northKeywords,
+         texts.northDescription);
+    node(QStringLiteral("South Node"), southNodeExplanation(),
+         QStringLiteral("Your South Node Is Placed In"), reading.southSign(), texts.southKeywords,
+         texts.southDescription);
+    return paragraphs;
+}
+
+QString nodeReadingText(const NodeReading &reading)
+{
+    QList<Paragraph> paragraphs{{Paragraph::Role::Title, astrologyHeading().toString()},
+                                {Paragraph::Role::Text, astrologyIntroduction().toString()}};
+    paragraphs.append(nodeParagraphs(reading));
+    return plainText(paragraphs);
+}
+
 } // namespace Lumo

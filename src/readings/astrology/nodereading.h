@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/paragraphs.h"
 #include "nodetexts.h"
 
 #include <QDate>
@@ -28,5 +29,13 @@ struct NodeReading
 // The reading for a name and a date of birth: the North Node sign of that date, its opposite, and
 // their texts.
 NodeReading nodeReading(const QString &name, const QDate &birthDate);
+
+// The North and the South Node of the reading as its display page shows them, each under its
+// subheading: what the node stands for, its sign and keywords (captioned), and its description.
+QList<Paragraph> nodeParagraphs(const NodeReading &reading);
+
+// The reading's text as its display page shows it: the page's heading and introduction, then
+// the nodes, a line for each paragraph.
+QString nodeReadingText(const NodeReading &reading);
 
 } // namespace Lumo

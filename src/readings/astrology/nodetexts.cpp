@@ -335,6 +335,20 @@ QString northNodeName(Zodiac::Sign north)
     return north == Zodiac::Aquarius ? QStringLiteral("Aquarious") : signName(north);
 }
 
+QStringView astrologyHeading()
+{
+    return u"Karmic Astrology Interpretation";
+}
+
+QStringView astrologyIntroduction()
+{
+    return u"North Node and the South Node are the two directly opposite axis points of the Moon. "
+           u"Combination of the two forms the Nodal Axis. Nodes should not however be mistaken to "
+           u"be the celestial bodies; they are rather the calculative points that reflects the "
+           u"relationship between the Sun, the Moon, and the Earth at the time of a native's "
+           u"birth.";
+}
+
 QStringView northNodeExplanation()
 {
     return u"The North Node of the Moon reflects those kinds of experiences, qualities and "

@@ -28,6 +28,10 @@ const NodeSignTexts &nodeSignTexts(Zodiac::Sign north);
 // Node shows the plain sign name.
 QString northNodeName(Zodiac::Sign north);
 
+// The heading of the reading's display page and what it says of the nodes below it.
+QStringView astrologyHeading();
+QStringView astrologyIntroduction();
+
 // What the North and the South Node stand for, shown above each node's sign and in the report.
 QStringView northNodeExplanation();
 QStringView southNodeExplanation();

@@ -44,7 +44,7 @@ constexpr std::array<std::pair<int, QStringView>, 4> DebtDescriptions{{
          u"that strength grows when it serves more than your own ambition."},
 }};
 
-constexpr QStringView NoDebtApplies = u"Your Karmic Debt Number is not applicable.";
+constexpr QStringView NoDebt = u"There is no Karmic Debt in your name and date of birth.";
 
 bool isDebtNumber(qint64 number)
 {
@@ -81,15 +81,32 @@ QString karmicDebtDescription(int debtNumber)
         if (number == debtNumber)
             return description.toString();
     }
-    return NoDebtApplies.toString();
+    return NoDebt.toString();
 }
 
-QString karmicDebtReading(int debtNumber)
+QList<Paragraph> karmicDebtParagraphs(const QString &name, int debtNumber)
+{
+    using Role = Paragraph::Role;
+    QList<Paragraph> paragraphs{{Role::Text, karmicDebtHeadline(debtNumber)}};
+    if (const QString counted = countedAsLine(name); !counted.isEmpty())
+        paragraphs.append({Role::Text, counted});
+    if (isDebtNumber(debtNumber))
+        paragraphs.append({Role::Text, karmicDebtExplanation()});
+    paragraphs.append({Role::Text, karmicDebtDescription(debtNumber)});
+    return paragraphs;
+}
+
+// The heading and the line of letters counted stand together; each other paragraph is followed
+// by an empty line.
+QString karmicDebtReading(const QString &name, int debtNumber)
 {
     const QString twoBreaks = CrLf + CrLf;
-    QString text;
-    text += karmicDebtHeadline(debtNumber) + twoBreaks;
-    text += karmicDebtExplanation() + twoBreaks;
+    QString text = karmicDebtHeadline(debtNumber);
+    if (const QString counted = countedAsLine(name); !counted.isEmpty())
+        text += CrLf + counted;
+    text += twoBreaks;
+    if (isDebtNumber(debtNumber))
+        text += karmicDebtExplanation() + twoBreaks;
     text += karmicDebtDescription(debtNumber) + twoBreaks;
     text += twoBreaks;
     return text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/paragraphs.h"
 #include "readings/numerology/namenumbers.h"
 
 #include <QString>
@@ -14,15 +15,19 @@ int karmicDebtNumber(const NameNumbers &numbers, int birthDay);
 // The reading's first line: "Karmic Debt Number: " and the number.
 QString karmicDebtHeadline(int debtNumber);
 
-// What a karmic debt number signifies, shown under the first line.
+// What a karmic debt number signifies, shown under the first line where there is a debt.
 QString karmicDebtExplanation();
 
-// The description of a debt number; for 0 (or any other number) the line saying that no
-// debt number applies.
+// The description of a debt number; for 0 (or any other number) the sentence saying that there is
+// no karmic debt.
 QString karmicDebtDescription(int debtNumber);
 
-// The whole text of the Karmic Debt Number reading, CR LF line breaks: the first line, the
-// explanation and the description.
-QString karmicDebtReading(int debtNumber);
+// The whole text of the Karmic Debt Number reading of a name, CR LF line breaks: the first line,
+// the letters counted where counting changed the name, and for a debt the explanation and the
+// description, or else the sentence saying that there is none.
+QString karmicDebtReading(const QString &name, int debtNumber);
+
+// The same paragraph by paragraph, as the Karmic Profile writes it.
+QList<Paragraph> karmicDebtParagraphs(const QString &name, int debtNumber);
 
 } // namespace Lumo

@@ -92,10 +92,10 @@ QString noKarmicLessonSentence()
     return NoLesson.toString();
 }
 
-QList<int> missingLessonDigits(const QString &fullName)
+QList<int> missingLessonDigits(const QString &name)
 {
     std::array<bool, 10> present{};
-    for (const QChar c : fullName)
+    for (const QChar c : countedName(name))
         present[letterValue(c)] = true; // slot 0 collects characters without a value
     QList<int> missing;
     for (int digit = 1; digit <= 9; ++digit) {
@@ -112,9 +112,26 @@ QString karmicLessonDescription(int digit)
     return Lessons.at(digit - 1).toString();
 }
 
-QString karmicLessonReading(const QString &fullName)
+QList<Paragraph> karmicLessonParagraphs(const QString &name)
 {
-    const QList<int> digits = missingLessonDigits(fullName);
+    using Role = Paragraph::Role;
+    const QList<int> digits = missingLessonDigits(name);
+    QList<Paragraph> paragraphs{{Role::Text, karmicLessonHeadline(digits)}};
+    if (const QString counted = countedAsLine(name); !counted.isEmpty())
+        paragraphs.append({Role::Text, counted});
+    paragraphs.append({Role::Text, karmicLessonExplanation()});
+    for (const int digit : digits) {
+        paragraphs.append({Role::Strong, QString::number(digit)});
+        paragraphs.append({Role::Text, karmicLessonDescription(digit)});
+    }
+    if (digits.isEmpty())
+        paragraphs.append({Role::Text, noKarmicLessonSentence()});
+    return paragraphs;
+}
+
+QString karmicLessonReading(const QString &name)
+{
+    const QList<int> digits = missingLessonDigits(name);
     QString lessonText;
     for (const int digit : digits)
         lessonText += CrLf + QString::number(digit) + CrLf + karmicLessonDescription(digit);
@@ -122,7 +139,10 @@ QString karmicLessonReading(const QString &fullName)
         lessonText = CrLf + noKarmicLessonSentence();
     const QString twoBreaks = CrLf + CrLf;
     QString text;
-    text += karmicLessonHeadline(digits) + twoBreaks;
+    text += karmicLessonHeadline(digits);
+    if (const QString counted = countedAsLine(name); !counted.isEmpty())
+        text += CrLf + counted;
+    text += twoBreaks;
     text += karmicLessonExplanation() + CrLf;
     text += lessonText + twoBreaks;
     text += twoBreaks;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "common/paragraphs.h"
+
 #include <QList>
 #include <QString>
 
 namespace Lumo {
 
-// The digits 1..9 that no capital letter of the full name stands for, ascending.
-QList<int> missingLessonDigits(const QString &fullName);
+// The digits 1..9 that no letter of the name, as countedName counts it, stands for, ascending.
+QList<int> missingLessonDigits(const QString &name);
 
 // The reading's first line: "Your Karmic Lesson Number is: " and each digit after a space.
 QString karmicLessonHeadline(const QList<int> &digits);
@@ -20,9 +22,14 @@ QString karmicLessonDescription(int digit);
 // Said in place of the lessons when the name holds every number from 1 to 9.
 QString noKarmicLessonSentence();
 
-// The whole text of the Karmic Lesson Number reading, CR LF line breaks: the first line, the
-// explanation, and each missing digit with its lesson. A name that holds every number from 1 to
+// The whole text of the Karmic Lesson Number reading of a name, CR LF line breaks: the first
+// line, the letters counted where counting changed the name, the explanation, and each missing
+// digit with its lesson. A name that holds every number from 1 to
 // 9 is told in one sentence that it has no lesson to learn.
-QString karmicLessonReading(const QString &fullName);
+QString karmicLessonReading(const QString &name);
+
+// The same paragraph by paragraph, as the Karmic Profile writes it: each missing digit stands
+// out above its lesson.
+QList<Paragraph> karmicLessonParagraphs(const QString &name);
 
 } // namespace Lumo

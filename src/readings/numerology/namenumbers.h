@@ -11,11 +11,25 @@ namespace Lumo {
 // 0 for every other character, lower-case letters included.
 int letterValue(QChar c);
 
-// First, middle and last name, each trimmed, joined without separator.
-QString fullName(const QString &first, const QString &middle, const QString &last);
+// The name as numerology counts it, in the Latin capitals "A".."Z": a letter with an accent as its
+// base letter (É as E), a letter without one by its usual spelling in Latin letters (Ł as L, Ø as
+// O, ß as SS, Æ as AE, Þ as TH). Spaces, hyphens and apostrophes stay where they are and count for
+// nothing; a letter that cannot be counted (Cyrillic, Greek, Chinese...) is left out.
+QString countedName(const QString &name);
 
-// The plain (unreduced) sums of the letter values of a full name. 64-bit so that no name
-// length can overflow them.
+// The letters of the name that cannot be counted, each once, in the order they first come.
+QString uncountableLetters(const QString &name);
+
+// The message for a name with letters that cannot be counted: "These letters cannot be counted:
+// И, В, А. Please Enter the name in Latin letters."
+QString uncountableLettersMessage(const QString &letters);
+
+// The line a numerology reading shows under its heading where counting changed the name (an
+// accent dropped, ß counted as SS): "Counted as: JOSE MULLER". Empty where it did not.
+QString countedAsLine(const QString &name);
+
+// The plain (unreduced) sums of the letter values of a name, as countedName counts it. 64-bit so
+// that no name length can overflow them.
 struct NameNumbers
 {
     qint64 destiny = 0;    // all letters
@@ -23,6 +37,6 @@ struct NameNumbers
     qint64 innerDream = 0; // consonants, Y always included
 };
 
-NameNumbers nameNumbers(const QString &fullName);
+NameNumbers nameNumbers(const QString &name);
 
 } // namespace Lumo

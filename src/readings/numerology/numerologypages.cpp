@@ -2,10 +2,16 @@
 #include "ui_numerologydisplaypage.h"
 #include "ui_numerologyinputpage.h"
 
+#include "forms/desktop.h"
+#include "forms/documentprinting.h"
+#include "forms/paragraphdocument.h"
 #include "forms/textboxes.h"
 #include "karmicdebt.h"
 #include "karmiclessons.h"
 #include "namenumbers.h"
+
+#include <QPrinter>
+#include <QTextDocument>
 
 namespace Lumo {
 
@@ -13,8 +19,9 @@ const NumerologyReading KarmicDebtNumber{
     .reading = Reading::KarmicDebtNumber,
     .title = QStringLiteral("Lumo Karmic Debt Number"),
     .readingName = QStringLiteral("Karmic Debt Number reading"),
-    .readingText = [](const QString &fullName, const QDate &birthDate) {
-        return karmicDebtReading(karmicDebtNumber(nameNumbers(fullName), birthDate.day()));
+    .readingText = [](const Person &person) {
+        const QString name = person.fullName();
+        return karmicDebtReading(name, karmicDebtNumber(nameNumbers(name), person.birthDate.day()));
     }};
 
 // The lessons depend on the name alone.
@@ -22,12 +29,10 @@ const NumerologyReading KarmicLessonNumber{
     .reading = Reading::KarmicLessonNumber,
     .title = QStringLiteral("Lumo Karmic Lesson Number"),
     .readingName = QStringLiteral("Karmic Lesson Number reading"),
-    .readingText = [](const QString &fullName, const QDate &) {
-        return karmicLessonReading(fullName);
-    }};
+    .readingText = [](const Person &person) { return karmicLessonReading(person.fullName()); }};
 
 NumerologyDisplayPage::NumerologyDisplayPage(const NumerologyReading &reading, QWidget *parent)
-    : DisplayPage(parent), ui(std::make_unique<Ui::NumerologyDisplayPage>())
+    : DisplayPage(parent), ui(std::make_unique<Ui::NumerologyDisplayPage>()), m_reading(reading)
 {
     ui->setupUi(this);
     setObjectName(readingKind(reading.reading).displayPage.toString());
@@ -43,19 +48,44 @@ NumerologyDisplayPage::NumerologyDisplayPage(const NumerologyReading &reading, Q
 
 NumerologyDisplayPage::~NumerologyDisplayPage() = default;
 
-void NumerologyDisplayPage::showReading(const QString &text)
+void NumerologyDisplayPage::showReading(const Person &person)
 {
-    showReadingText(ui->txtDisplay, text);
+    m_person = person;
+    showReadingText(ui->txtDisplay, m_reading.readingText(person));
 }
 
+// The printout starts with the reading's name, then whose reading it is, as the Karmic Profile
+// writes them; then the reading as the page shows it. Printed to a PDF file, it is titled with
+// the reading's name and the person's, and the print dialog suggests a file of that name.
 void NumerologyDisplayPage::printReading()
 {
-    printReadingText(ui->txtDisplay);
+    using Role = Paragraph::Role;
+    const QString readingName = readingKind(m_reading.reading).caption.toString();
+    QList<Paragraph> paragraphs{
+        {Role::Title, readingName},
+        {Role::Heading, m_person.fullName()},
+        {Role::Text, QStringLiteral("Date Of Birth: ") + birthDateText(m_person.birthDate)}};
+    for (const QString &line : ui->txtDisplay->toPlainText().split(u'\n')) {
+        if (!line.isEmpty())
+            paragraphs.append({Role::Text, line});
+    }
+    const QString title = readingName + QStringLiteral(" of ") + m_person.fullName();
+    QTextDocument document;
+    writeDocument(document, title, paragraphs);
+
+    QPrinter printer;
+    printer.setDocName(title);
+    if (!Desktop::instance().choosePrinter(this, printer, QAbstractPrintDialog::PrintToFile,
+                                           QAbstractPrintDialog::AllPages))
+        return;
+    const QString failure = printDocument(document, printer);
+    if (!failure.isEmpty())
+        showCritical(this, printFailureMessage(QStringLiteral("reading"), printer, failure));
 }
 
 NumerologyInputPage::NumerologyInputPage(const NumerologyReading &reading, QWidget *parent)
-    : InputPage({.firstYear = 1900, .lastYear = 2050}, parent),
-      ui(std::make_unique<Ui::NumerologyInputPage>()), m_reading(reading)
+    : InputPage(reading.reading, parent), ui(std::make_unique<Ui::NumerologyInputPage>()),
+      m_reading(reading)
 {
     ui->setupUi(this);
     setObjectName(readingKind(reading.reading).inputPage.toString());
@@ -70,11 +100,15 @@ void NumerologyInputPage::showReading()
 {
     if (!checkEntry())
         return;
+    const Person person{ui->txtFirstName->text().trimmed(), ui->txtMiddleName->text().trimmed(),
+                        ui->txtLastName->text().trimmed(), birthDate()};
+    if (const QString letters = uncountableLetters(person.fullName()); !letters.isEmpty()) {
+        showInformation(this, uncountableLettersMessage(letters));
+        return;
+    }
     auto *display = displayPage<NumerologyDisplayPage>(m_reading);
     Q_EMIT displayRequested(display);
-    const QString name =
-        fullName(ui->txtFirstName->text(), ui->txtMiddleName->text(), ui->txtLastName->text());
-    display->showReading(m_reading.readingText(name, birthDate()));
+    display->showReading(person);
 }
 
 } // namespace Lumo

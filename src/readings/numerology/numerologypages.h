@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/person.h"
 #include "forms/displaypage.h"
 #include "forms/inputpage.h"
 #include "readings/readings.h"
@@ -16,13 +17,13 @@ class NumerologyDisplayPage;
 namespace Lumo {
 
 // What tells the two numerology readings apart: the titles of their pages, and how the reading
-// text is made from the full name and the date of birth.
+// text is made from the person's name and date of birth.
 struct NumerologyReading
 {
     Reading reading;
     QString title;
     QString readingName; // what a screen reader calls the reading text
-    QString (*readingText)(const QString &fullName, const QDate &birthDate);
+    QString (*readingText)(const Person &person);
 };
 
 extern const NumerologyReading KarmicDebtNumber;
@@ -37,12 +38,15 @@ public:
     explicit NumerologyDisplayPage(const NumerologyReading &reading, QWidget *parent = nullptr);
     ~NumerologyDisplayPage() override;
 
-    void showReading(const QString &text);
-    // Asks for a printer and prints the reading.
+    // Shows the person's reading.
+    void showReading(const Person &person);
+    // Asks for a printer and prints the reading under a heading that says whose it is.
     void printReading();
 
 private:
     std::unique_ptr<Ui::NumerologyDisplayPage> ui;
+    const NumerologyReading &m_reading;
+    Person m_person;
 };
 
 // The input page of a numerology reading: first, middle and last name and a date of birth.
@@ -54,7 +58,8 @@ public:
     explicit NumerologyInputPage(const NumerologyReading &reading, QWidget *parent = nullptr);
     ~NumerologyInputPage() override;
 
-    // The display page is shown first, then the reading is written into it.
+    // The display page is shown first, then the reading is written into it. A name with letters
+    // that numerology cannot count gets no reading, but a message naming those letters.
     void showReading() override;
 
 private:

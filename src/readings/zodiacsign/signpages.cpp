@@ -2,7 +2,6 @@
 #include "ui_signdisplaypage.h"
 #include "ui_signinputpage.h"
 
-#include "common/birthyears.h"
 #include "forms/fixedcolours.h"
 #include "zodiacsign.h"
 
@@ -66,8 +65,8 @@ void SignDisplayPage::showSign(std::optional<Zodiac::Sign> sign)
 }
 
 SignInputPage::SignInputPage(Reading reading, const ZodiacSignReading &signReading, QWidget *parent)
-    : InputPage({.firstYear = FirstBirthYear, .lastYear = LastBirthYear}, parent),
-      ui(std::make_unique<Ui::SignInputPage>()), m_reading(reading), m_signReading(signReading)
+    : InputPage(reading, parent), ui(std::make_unique<Ui::SignInputPage>()), m_reading(reading),
+      m_signReading(signReading)
 {
     ui->setupUi(this);
     const ZodiacSignReading::Captions &captions = signReading.captions;

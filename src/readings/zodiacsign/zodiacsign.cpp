@@ -31,4 +31,24 @@ const ZodiacSignReading ZodiacSpiritualSign{
     .signOn = neptuneSign,
     .describe = describeSpiritualSign};
 
+QList<Paragraph> zodiacSignParagraphs(const ZodiacSignReading &reading,
+                                      std::optional<Zodiac::Sign> sign)
+{
+    using Role = Paragraph::Role;
+    const ZodiacSignReading::Captions &captions = reading.captions;
+    QList<Paragraph> paragraphs{
+        {Role::Text, captions.knownAs},
+        {Role::Captioned, captions.placedIn, sign ? signName(*sign) : QString()}};
+    if (sign)
+        paragraphs.append({Role::Text, reading.describe(*sign)});
+    return paragraphs;
+}
+
+QString zodiacSignText(const ZodiacSignReading &reading, std::optional<Zodiac::Sign> sign)
+{
+    QList<Paragraph> paragraphs{{Paragraph::Role::Title, reading.captions.frame}};
+    paragraphs.append(zodiacSignParagraphs(reading, sign));
+    return plainText(paragraphs);
+}
+
 } // namespace Lumo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/names.h"
+#include "common/paragraphs.h"
 
 #include <QDate>
 #include <QString>
@@ -29,6 +30,16 @@ struct ZodiacSignReading
     // What the reading says of a sign.
     QString (*describe)(Zodiac::Sign sign);
 };
+
+// What the display page shows of the sign below its frame's title: what the body is known as, the
+// sign (captioned) and its description. Without a sign, the sign is empty and there is no
+// description.
+QList<Paragraph> zodiacSignParagraphs(const ZodiacSignReading &reading,
+                                      std::optional<Zodiac::Sign> sign);
+
+// The reading's text as its display page shows it: the frame's title, then the paragraphs above,
+// a line for each.
+QString zodiacSignText(const ZodiacSignReading &reading, std::optional<Zodiac::Sign> sign);
 
 extern const ZodiacSignReading ZodiacSoulmateSign;
 extern const ZodiacSignReading ZodiacSpiritualSign;
