@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "cli/commandline.h"
 #include "common/buildconfig.h"
 #include "common/filenames.h"
 #include "forms/desktop.h"
@@ -90,23 +91,14 @@ private:
 
 void setProgramIdentity()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral(LUMO_PROGRAM_NAME));
-    QCoreApplication::setApplicationName(QStringLiteral(LUMO_PROGRAM_NAME));
-    QCoreApplication::setApplicationVersion(QStringLiteral(LUMO_PROGRAM_VERSION));
+    setProgramName();
     QGuiApplication::setDesktopFileName(QStringLiteral(LUMO_DESKTOP_ID));
 }
 
 QString processCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Karmic astrology and numerology readings from a name and a date of "
-                       "birth."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A saved Karmic Astrology reading (.kar) to open."),
-                                 QStringLiteral("[file]"));
+    addProgramOptions(parser);
     parser.process(arguments);
 
     const QStringList files = parser.positionalArguments();

@@ -17,15 +17,14 @@ namespace Lumo {
 // main window and the file named on the command line.
 int runProgram(QApplication &app, const QStringList &arguments);
 
-// Gives the application object the program's name (as the organization's name too, so the
-// settings live in <configuration folder>/LumoFreeTessaray/LumoFreeTessaray.conf), its version
-// and the desktop entry's id, by which window systems match its windows to the menu entry.
+// Gives the application object the program's name and version (setProgramName) and the desktop
+// entry's id, by which window systems match its windows to the menu entry.
 void setProgramIdentity();
 
-// Reads the command line (the application's arguments). --help and --version print their text
-// and end the program, an unknown option prints Qt's error and ends it with status 1. Returns the
-// file named on it as an absolute path (also when it was named by a file: address), the address
-// itself when it names a file on another computer, or an empty text.
+// Reads the command line (the application's arguments) of the program that opens a window: an
+// unknown option prints Qt's error and ends it with status 1. Returns the file named on it as an
+// absolute path (also when it was named by a file: address), the address itself when it names a
+// file on another computer, or an empty text.
 QString processCommandLine(const QStringList &arguments);
 
 // Everything runProgram does before the event loop. When another copy runs, hands the file (or
