@@ -250,6 +250,22 @@ std::pair<QString, QJsonObject> readingResults(const Request &request)
             results.insert(QStringLiteral("southNode"), signName(reading.nodes->south));
         }
     };
+    // Every change of sign on the day of birth, as the readings tell of them.
+    QJsonArray changes;
+    const auto addChanges = [&changes](const char *body, const QList<SignChangeMoment> &moments) {
+        for (const SignChangeMoment &moment : moments) {
+            changes.append(
+                QJsonObject{{QStringLiteral("body"), QLatin1String(body)},
+                            {QStringLiteral("from"), signName(moment.from)},
+                            {QStringLiteral("to"), signName(moment.to)},
+                            {QStringLiteral("at"),
+                             changeTime(moment).toString(QStringLiteral("yyyy-MM-ddTHH:mmZ"))}});
+        }
+    };
+    const auto withChanges = [&results, &changes](const QString &text) {
+        results.insert(QStringLiteral("changes"), changes);
+        return std::pair{text, results};
+    };
     const auto lessons = [](const QList<int> &digits) {
         QJsonArray array;
         for (const int digit : digits)
@@ -260,7 +276,8 @@ std::pair<QString, QJsonObject> readingResults(const Request &request)
     case Reading::KarmicAstrology: {
         const NodeReading reading = nodeReading(name, date);
         addNodes(reading);
-        return {nodeReadingText(reading), results};
+        addChanges("northNode", reading.changes);
+        return withChanges(nodeReadingText(reading));
     }
     case Reading::KarmicDebtNumber: {
         const int debt = karmicDebtNumber(nameNumbers(name), date.day());
@@ -272,13 +289,17 @@ std::pair<QString, QJsonObject> readingResults(const Request &request)
         return {shownText(karmicLessonReading(name)), results};
     case Reading::ZodiacSoulmateSign: {
         const std::optional<Zodiac::Sign> sign = junoSign(date);
+        const QList<SignChangeMoment> dayChanges = ZodiacSoulmateSign.changesOn(date);
         results.insert(QStringLiteral("juno"), signNameOrNone(sign));
-        return {zodiacSignText(ZodiacSoulmateSign, sign), results};
+        addChanges("juno", dayChanges);
+        return withChanges(zodiacSignText(ZodiacSoulmateSign, sign, dayChanges));
     }
     case Reading::ZodiacSpiritualSign: {
         const std::optional<Zodiac::Sign> sign = neptuneSign(date);
+        const QList<SignChangeMoment> dayChanges = ZodiacSpiritualSign.changesOn(date);
         results.insert(QStringLiteral("neptune"), signNameOrNone(sign));
-        return {zodiacSignText(ZodiacSpiritualSign, sign), results};
+        addChanges("neptune", dayChanges);
+        return withChanges(zodiacSignText(ZodiacSpiritualSign, sign, dayChanges));
     }
     case Reading::KarmicProfile: {
         const KarmicProfile profile = karmicProfile(person);
@@ -287,7 +308,10 @@ std::pair<QString, QJsonObject> readingResults(const Request &request)
         results.insert(QStringLiteral("karmicLessons"), lessons(profile.lessonDigits));
         results.insert(QStringLiteral("juno"), signNameOrNone(profile.soulmateSign));
         results.insert(QStringLiteral("neptune"), signNameOrNone(profile.spiritualSign));
-        return {profileText(profile), results};
+        addChanges("northNode", profile.nodes.changes);
+        addChanges("juno", profile.junoChanges);
+        addChanges("neptune", profile.neptuneChanges);
+        return withChanges(profileText(profile));
     }
     }
     Q_UNREACHABLE();

@@ -4,6 +4,9 @@
 #include "names.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <optional>
@@ -76,6 +79,40 @@ constexpr bool isInDateOrder(std::span<const SignChangeMoment> moments)
                                   return !(a.when() < b.when());
                               }) == moments.end();
 }
+
+// The changes among the moments that happen on the calendar day in Universal Time, in time
+// order.
+inline QList<SignChangeMoment> changesOnDay(std::span<const SignChangeMoment> moments,
+                                            const QDate &day)
+{
+    const auto dayOf = [](const SignChangeMoment &moment) {
+        return DayNumbers{moment.year, moment.month, moment.day};
+    };
+    const DayNumbers wanted{day.year(), day.month(), day.day()};
+    const auto first =
+        std::lower_bound(moments.begin(), moments.end(), wanted,
+                         [&dayOf](const SignChangeMoment &moment, const DayNumbers &value) {
+                             return dayOf(moment) < value;
+                         });
+    QList<SignChangeMoment> changes;
+    for (auto it = first; it != moments.end() && dayOf(*it) == wanted; ++it)
+        changes.append(*it);
+    return changes;
+}
+
+// The moment of a change as a date and time in UTC.
+inline QDateTime changeTime(const SignChangeMoment &moment)
+{
+    return QDateTime(QDate(moment.year, moment.month, moment.day),
+                     QTime(moment.hour, moment.minute), Qt::UTC);
+}
+
+// What a reading says of a change of sign on the day of birth, with both signs, since the person
+// may have been born on either side of it: "On this day Juno moved from Leo into Virgo at 14:32
+// Universal Time. If you were born before then, your Juno sign is Leo; from then on, it is
+// Virgo." subject names the body in the sentence ("Juno", "the North Node"), signOf the sign
+// it gives ("Juno sign").
+QString signChangeText(QStringView subject, QStringView signOf, const SignChangeMoment &moment);
 
 // A body's signs over the years of birth: the program's own table over its days (from its first
 // row to lastDay) and, for every other day from 1900 to 2100, the table computed from the

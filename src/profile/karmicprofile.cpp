@@ -23,6 +23,8 @@ KarmicProfile karmicProfile(const Person &person)
     profile.lessonDigits = missingLessonDigits(name);
     profile.soulmateSign = junoSign(date);
     profile.spiritualSign = neptuneSign(date);
+    profile.junoChanges = ZodiacSoulmateSign.changesOn(date);
+    profile.neptuneChanges = ZodiacSpiritualSign.changesOn(date);
     return profile;
 }
 

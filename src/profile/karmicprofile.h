@@ -25,6 +25,10 @@ struct KarmicProfile
     QList<int> lessonDigits;                   // Karmic Lesson Numbers
     std::optional<Zodiac::Sign> soulmateSign;  // Juno's sign
     std::optional<Zodiac::Sign> spiritualSign; // Neptune's sign
+    // The changes of Juno's and Neptune's signs on the day of birth in UT (the node's are in
+    // nodes).
+    QList<SignChangeMoment> junoChanges;
+    QList<SignChangeMoment> neptuneChanges;
 };
 
 KarmicProfile karmicProfile(const Person &person);

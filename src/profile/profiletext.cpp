@@ -24,9 +24,10 @@ QList<Paragraph> profileParagraphs(const KarmicProfile &profile)
     reading(Reading::KarmicDebtNumber, karmicDebtParagraphs(person.fullName(), profile.debtNumber));
     reading(Reading::KarmicLessonNumber, karmicLessonParagraphs(person.fullName()));
     reading(Reading::ZodiacSoulmateSign,
-            zodiacSignParagraphs(ZodiacSoulmateSign, profile.soulmateSign));
-    reading(Reading::ZodiacSpiritualSign,
-            zodiacSignParagraphs(ZodiacSpiritualSign, profile.spiritualSign));
+            zodiacSignParagraphs(ZodiacSoulmateSign, profile.soulmateSign, profile.junoChanges));
+    reading(
+        Reading::ZodiacSpiritualSign,
+        zodiacSignParagraphs(ZodiacSpiritualSign, profile.spiritualSign, profile.neptuneChanges));
     return paragraphs;
 }
 

@@ -44,6 +44,11 @@ void AstrologyDisplayPage::showReading(const NodeReading &reading)
     }
     ui->lblNorthSign->setText(reading.northSign());
     ui->lblSouthSign->setText(reading.southSign());
+    QStringList said;
+    for (const SignChangeMoment &change : reading.changes)
+        said.append(nodeChangeText(change));
+    ui->lblNodeChange->setText(said.join(u'\n'));
+    ui->lblNodeChange->setVisible(!said.isEmpty());
 }
 
 // The page stays up behind the modal report. The report is a child of the page, so should the

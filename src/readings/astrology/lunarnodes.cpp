@@ -70,11 +70,23 @@ static_assert(isInDateOrder(computedNodeChanges));
 
 constexpr SignTables NodeTables{LunarNodeTable, {2009, 12, 31}, computedNodeChanges};
 
+// The moment, to the minute in UT, of every change of sign from 1900 to 2100.
+constexpr SignChangeMoment NorthNodeMoments[] = {
+#include "nodemoments.inc"
+};
+
+static_assert(isInDateOrder(NorthNodeMoments));
+
 } // namespace
 
 std::optional<Zodiac::Sign> northNodeSign(const QDate &date)
 {
     return signOn(NodeTables, date);
+}
+
+std::span<const SignChangeMoment> northNodeMoments()
+{
+    return NorthNodeMoments;
 }
 
 } // namespace Lumo

@@ -16,10 +16,17 @@ QString NodeReading::southSign() const
 
 NodeReading nodeReading(const QString &name, const QDate &birthDate)
 {
-    NodeReading reading{name, birthDate, std::nullopt};
-    if (const std::optional<Zodiac::Sign> north = northNodeSign(birthDate))
+    NodeReading reading{name, birthDate, std::nullopt, {}};
+    if (const std::optional<Zodiac::Sign> north = northNodeSign(birthDate)) {
         reading.nodes = nodeSignTexts(*north);
+        reading.changes = changesOnDay(northNodeMoments(), birthDate);
+    }
     return reading;
+}
+
+QString nodeChangeText(const SignChangeMoment &change)
+{
+    return signChangeText(u"the North Node", u"North Node sign", change);
 }
 
 QList<Paragraph> nodeParagraphs(const NodeReading &reading)
@@ -44,6 +51,8 @@ QList<Paragraph> nodeParagraphs(const NodeReading &reading)
     node(QStringLiteral("South Node"), southNodeExplanation(),
          QStringLiteral("Your South Node Is Placed In"), reading.southSign(), texts.southKeywords,
          texts.southDescription);
+    for (const SignChangeMoment &change : reading.changes)
+        paragraphs.append({Role::Text, nodeChangeText(change)});
     return paragraphs;
 }
 

@@ -317,11 +317,23 @@ static_assert(isInDateOrder(computedJunoChanges));
 
 constexpr SignTables JunoTables{JunoTable, {LastYear, Dec, 31}, computedJunoChanges};
 
+// The moment, to the minute in UT, of every change of sign from 1900 to 2100.
+constexpr SignChangeMoment JunoMoments[] = {
+#include "junomoments.inc"
+};
+
+static_assert(isInDateOrder(JunoMoments));
+
 } // namespace
 
 std::optional<Zodiac::Sign> junoSign(const QDate &date)
 {
     return signOn(JunoTables, date);
+}
+
+std::span<const SignChangeMoment> junoMoments()
+{
+    return JunoMoments;
 }
 
 } // namespace Lumo

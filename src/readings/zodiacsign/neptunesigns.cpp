@@ -60,11 +60,23 @@ static_assert(isInDateOrder(computedNeptuneChanges));
 
 constexpr SignTables NeptuneTables{NeptuneTable, {LastYear, Dec, 31}, computedNeptuneChanges};
 
+// The moment, to the minute in UT, of every change of sign from 1900 to 2100.
+constexpr SignChangeMoment NeptuneMoments[] = {
+#include "neptunemoments.inc"
+};
+
+static_assert(isInDateOrder(NeptuneMoments));
+
 } // namespace
 
 std::optional<Zodiac::Sign> neptuneSign(const QDate &date)
 {
     return signOn(NeptuneTables, date);
+}
+
+std::span<const SignChangeMoment> neptuneMoments()
+{
+    return NeptuneMoments;
 }
 
 } // namespace Lumo

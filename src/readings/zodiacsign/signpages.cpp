@@ -57,11 +57,17 @@ SignDisplayPage::SignDisplayPage(Reading reading, const ZodiacSignReading &signR
 
 SignDisplayPage::~SignDisplayPage() = default;
 
-void SignDisplayPage::showSign(std::optional<Zodiac::Sign> sign)
+void SignDisplayPage::showSign(std::optional<Zodiac::Sign> sign,
+                               const QList<SignChangeMoment> &changes)
 {
     if (sign)
         ui->lblSignDesc->setText(m_signReading.describe(*sign));
     ui->lblSign->setText(sign ? signName(*sign) : QString());
+    QStringList said;
+    for (const SignChangeMoment &change : changes)
+        said.append(zodiacSignChangeText(m_signReading, change));
+    ui->lblSignChange->setText(said.join(u'\n'));
+    ui->lblSignChange->setVisible(!said.isEmpty());
 }
 
 SignInputPage::SignInputPage(Reading reading, const ZodiacSignReading &signReading, QWidget *parent)
@@ -86,10 +92,12 @@ void SignInputPage::showReading()
 {
     if (!checkEntry())
         return;
-    if (const std::optional<Zodiac::Sign> found = m_signReading.signOn(birthDate()))
+    if (const std::optional<Zodiac::Sign> found = m_signReading.signOn(birthDate())) {
         m_lastSign = found;
+        m_lastChanges = m_signReading.changesOn(birthDate());
+    }
     auto *display = displayPage<SignDisplayPage>(m_reading, m_signReading);
-    display->showSign(m_lastSign);
+    display->showSign(m_lastSign, m_lastChanges);
     Q_EMIT displayRequested(display);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/names.h"
+#include "common/signchanges.h"
 #include "forms/displaypage.h"
 #include "forms/inputpage.h"
 #include "readings/readings.h"
@@ -29,7 +30,9 @@ public:
 
     // Shows a sign with its description; without a sign, the sign shows empty and the
     // description stays as it was.
-    void showSign(std::optional<Zodiac::Sign> sign);
+    // Shows the sign and, below its description, what the reading says of each change of sign on
+    // the day.
+    void showSign(std::optional<Zodiac::Sign> sign, const QList<SignChangeMoment> &changes = {});
 
 private:
     std::unique_ptr<Ui::SignDisplayPage> ui;
@@ -55,6 +58,7 @@ private:
     Reading m_reading;
     const ZodiacSignReading &m_signReading;
     std::optional<Zodiac::Sign> m_lastSign;
+    QList<SignChangeMoment> m_lastChanges;
 };
 
 } // namespace Lumo

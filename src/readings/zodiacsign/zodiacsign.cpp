@@ -15,7 +15,9 @@ const ZodiacSignReading ZodiacSoulmateSign{
                  .knownAs = QStringLiteral("Juno is known as the Soulmate Asteroid"),
                  .placedIn = QStringLiteral("Juno in your Chart is Placed in")},
     .signOn = junoSign,
-    .describe = describeSoulmateSign};
+    .describe = describeSoulmateSign,
+    .body = QStringLiteral("Juno"),
+    .moments = junoMoments};
 
 const ZodiacSignReading ZodiacSpiritualSign{
     .captions = {.title = QStringLiteral("Lumo Zodiac Spiritual Sign"),
@@ -29,10 +31,18 @@ const ZodiacSignReading ZodiacSpiritualSign{
                  .knownAs = QStringLiteral("Neptune is known as the Planet of Spirituality"),
                  .placedIn = QStringLiteral("Neptune in Your Chart is Placed in")},
     .signOn = neptuneSign,
-    .describe = describeSpiritualSign};
+    .describe = describeSpiritualSign,
+    .body = QStringLiteral("Neptune"),
+    .moments = neptuneMoments};
+
+QString zodiacSignChangeText(const ZodiacSignReading &reading, const SignChangeMoment &change)
+{
+    return signChangeText(reading.body, reading.body + QStringLiteral(" sign"), change);
+}
 
 QList<Paragraph> zodiacSignParagraphs(const ZodiacSignReading &reading,
-                                      std::optional<Zodiac::Sign> sign)
+                                      std::optional<Zodiac::Sign> sign,
+                                      const QList<SignChangeMoment> &changes)
 {
     using Role = Paragraph::Role;
     const ZodiacSignReading::Captions &captions = reading.captions;
@@ -41,13 +51,24 @@ QList<Paragraph> zodiacSignParagraphs(const ZodiacSignReading &reading,
         {Role::Captioned, captions.placedIn, sign ? signName(*sign) : QString()}};
     if (sign)
         paragraphs.append({Role::Text, reading.describe(*sign)});
+    for (const SignChangeMoment &change : changes)
+        paragraphs.append({Role::Text, zodiacSignChangeText(reading, change)});
     return paragraphs;
 }
 
-QString zodiacSignText(const ZodiacSignReading &reading, std::optional<Zodiac::Sign> sign)
+QString zodiacSignText(const ZodiacSignReading &reading, std::optional<Zodiac::Sign> sign,
+                       const QList<SignChangeMoment> &changes)
 {
+    // The page shows the sign below its caption, not beside it.
     QList<Paragraph> paragraphs{{Paragraph::Role::Title, reading.captions.frame}};
-    paragraphs.append(zodiacSignParagraphs(reading, sign));
+    for (const Paragraph &paragraph : zodiacSignParagraphs(reading, sign, changes)) {
+        if (paragraph.role != Paragraph::Role::Captioned) {
+            paragraphs.append(paragraph);
+            continue;
+        }
+        paragraphs.append({Paragraph::Role::Text, paragraph.text});
+        paragraphs.append({Paragraph::Role::Text, paragraph.value});
+    }
     return plainText(paragraphs);
 }
 
