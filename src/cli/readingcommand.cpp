@@ -1,5 +1,6 @@
 #include "readingcommand.h"
 
+#include "common/birthmoment.h"
 #include "common/person.h"
 #include "profile/karmicprofile.h"
 #include "profile/profiletext.h"
@@ -33,6 +34,8 @@ const QString LastOption = QStringLiteral("last");
 const QString BornOption = QStringLiteral("born");
 const QString OpenOption = QStringLiteral("open");
 const QString JsonOption = QStringLiteral("json");
+const QString TimeOption = QStringLiteral("time");
+const QString ZoneOption = QStringLiteral("zone");
 
 // Why a reading cannot be given: the message the window would show, why, and what was given.
 struct Refusal
@@ -171,6 +174,34 @@ std::optional<Refusal> takeBirthDate(const QCommandLineParser &parser, Request &
     return std::nullopt;
 }
 
+// The time of birth and the time zone of the place of birth, which the Karmic Profile takes.
+std::optional<Refusal> takeBirthMoment(const QCommandLineParser &parser, Request &request)
+{
+    if (!parser.isSet(TimeOption) && !parser.isSet(ZoneOption))
+        return std::nullopt;
+    const QString given = parser.isSet(TimeOption)
+                              ? optionGiven(TimeOption, parser.value(TimeOption))
+                              : optionGiven(ZoneOption, parser.value(ZoneOption));
+    if (request.reading != Reading::KarmicProfile)
+        return Refusal{QStringLiteral("There is no time of birth to give"),
+                       QStringLiteral("--time and --zone go with --reading profile."), given};
+    if (parser.isSet(TimeOption)) {
+        static const QRegularExpression hoursMinutes(QStringLiteral("^\\d{2}:\\d{2}$"));
+        const QString text = parser.value(TimeOption);
+        const QTime time = QTime::fromString(text, QStringLiteral("HH:mm"));
+        if (!hoursMinutes.match(text).hasMatch() || !time.isValid())
+            return Refusal{QStringLiteral("Please Enter the Time of Birth"),
+                           QStringLiteral("Give it as HH:MM, from 00:00 to 23:59."), given};
+        request.person.birthTime = time;
+    }
+    request.person.timeZone = parser.value(ZoneOption).toUtf8();
+    const BirthMomentResult moment =
+        birthMoment(request.person.birthDate, request.person.birthTime, request.person.timeZone);
+    if (!moment.moment)
+        return Refusal{moment.refusal, QString(), given};
+    return std::nullopt;
+}
+
 // A saved Karmic Astrology reading, as the window's Open reads it.
 std::optional<Refusal> takeSavedReading(const QCommandLineParser &parser, Request &request)
 {
@@ -219,6 +250,8 @@ Checked checkRequest(const QCommandLineParser &parser)
         if (const std::optional<Refusal> dateRefusal = takeBirthDate(parser, request))
             return {std::nullopt, *dateRefusal};
     }
+    if (const std::optional<Refusal> momentRefusal = takeBirthMoment(parser, request))
+        return {std::nullopt, *momentRefusal};
     return {request, {}};
 }
 
@@ -328,6 +361,10 @@ QJsonObject personObject(const Request &request)
             object.insert(QStringLiteral("middle"), person.middleName);
         object.insert(QStringLiteral("last"), person.lastName);
     }
+    if (person.birthTime.isValid())
+        object.insert(QStringLiteral("time"), person.birthTime.toString(QStringLiteral("HH:mm")));
+    if (!person.timeZone.isEmpty())
+        object.insert(QStringLiteral("zone"), QString::fromUtf8(person.timeZone));
     return object;
 }
 
@@ -344,7 +381,8 @@ void writeRefusal(const Refusal &refusal, const QStringList &arguments)
     QString line = QCoreApplication::applicationName() + QStringLiteral(": ") + refusal.message;
     if (!line.endsWith(u'.') && !line.endsWith(u'!'))
         line += u'.';
-    line += u' ' + refusal.reason;
+    if (!refusal.reason.isEmpty())
+        line += u' ' + refusal.reason;
     const QString given = refusal.given.isEmpty() ? arguments.mid(1).join(u' ') : refusal.given;
     line += QStringLiteral(" (") + given + QStringLiteral(")");
     write(stderr, line.simplified() + u'\n');
@@ -374,6 +412,14 @@ QList<QCommandLineOption> readingOptions()
          QStringLiteral("A saved Karmic Astrology reading to print (with --reading "
                         "astrology), as Open shows it."),
          QStringLiteral("file")},
+        {TimeOption,
+         QStringLiteral("The time of birth, as HH:MM on a 24-hour clock (profile only): every sign "
+                        "is the one at that moment."),
+         QStringLiteral("time")},
+        {ZoneOption,
+         QStringLiteral("The time zone of the place of birth, as AREA/CITY (profile only; "
+                        "Universal Time where not given)."),
+         QStringLiteral("zone")},
         {JsonOption, QStringLiteral("Prints the reading as one JSON object.")},
     };
 }

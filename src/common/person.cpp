@@ -27,7 +27,12 @@ QString birthDateText(const QDate &date)
 
 QString personText(const Person &person)
 {
-    return QStringLiteral("%1 (%2)").arg(person.fullName(), birthDateText(person.birthDate));
+    QString born = birthDateText(person.birthDate);
+    if (person.birthTime.isValid())
+        born += QStringLiteral(", ") + person.birthTime.toString(QStringLiteral("HH:mm"));
+    if (!person.timeZone.isEmpty())
+        born += u' ' + QString::fromLatin1(person.timeZone);
+    return QStringLiteral("%1 (%2)").arg(person.fullName(), born);
 }
 
 bool isNameCharacter(QChar c)

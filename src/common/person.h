@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QTime>
 
 #include <optional>
 
@@ -15,6 +17,10 @@ struct Person
     QString middleName;
     QString lastName;
     QDate birthDate;
+    // The time of birth where it is known (not valid where it is not), and the IANA id of the time
+    // zone of the place of birth (empty for Universal Time).
+    QTime birthTime = {};
+    QByteArray timeZone = {};
 
     // The names joined by single spaces, without an empty middle name: "ANN MARIE LEE".
     QString fullName() const;

@@ -100,6 +100,40 @@ inline QList<SignChangeMoment> changesOnDay(std::span<const SignChangeMoment> mo
     return changes;
 }
 
+// The changes among the moments from `from` up to (not including) `until`, both in UTC, in time
+// order.
+inline QList<SignChangeMoment> changesBetween(std::span<const SignChangeMoment> moments,
+                                              const QDateTime &from, const QDateTime &until)
+{
+    const auto whenOf = [](const QDateTime &time) {
+        const QDateTime utc = time.toUTC();
+        return std::tuple{utc.date().year(), utc.date().month(), utc.date().day(),
+                          utc.time().hour(), utc.time().minute()};
+    };
+    QList<SignChangeMoment> changes;
+    for (const SignChangeMoment &moment : moments) {
+        if (whenOf(from) <= moment.when() && moment.when() < whenOf(until))
+            changes.append(moment);
+    }
+    return changes;
+}
+
+// The sign at a moment (in UTC) that the moments span: the sign of the last change at or before
+// it, or the first change's earlier sign before them all.
+inline std::optional<Zodiac::Sign> signAt(std::span<const SignChangeMoment> moments,
+                                          const QDateTime &time)
+{
+    if (moments.empty())
+        return std::nullopt;
+    const QDateTime utc = time.toUTC();
+    const std::tuple when{utc.date().year(), utc.date().month(), utc.date().day(),
+                          utc.time().hour(), utc.time().minute()};
+    const auto next = std::upper_bound(
+        moments.begin(), moments.end(), when,
+        [](const auto &value, const SignChangeMoment &moment) { return value < moment.when(); });
+    return next == moments.begin() ? moments.front().from : std::prev(next)->to;
+}
+
 // The moment of a change as a date and time in UTC.
 inline QDateTime changeTime(const SignChangeMoment &moment)
 {

@@ -1,5 +1,7 @@
 #include "karmicprofile.h"
 
+#include "common/birthmoment.h"
+#include "readings/astrology/lunarnodes.h"
 #include "readings/numerology/karmicdebt.h"
 #include "readings/numerology/karmiclessons.h"
 #include "readings/numerology/namenumbers.h"
@@ -23,8 +25,23 @@ KarmicProfile karmicProfile(const Person &person)
     profile.lessonDigits = missingLessonDigits(name);
     profile.soulmateSign = junoSign(date);
     profile.spiritualSign = neptuneSign(date);
-    profile.junoChanges = ZodiacSoulmateSign.changesOn(date);
-    profile.neptuneChanges = ZodiacSpiritualSign.changesOn(date);
+    const std::optional<BirthMoment> moment =
+        birthMoment(date, person.birthTime, person.timeZone).moment;
+    if (!moment || !profile.nodes.nodes) {
+        profile.junoChanges = ZodiacSoulmateSign.changesOn(date);
+        profile.neptuneChanges = ZodiacSpiritualSign.changesOn(date);
+        return profile;
+    }
+    profile.nodes.changes = changesBetween(northNodeMoments(), moment->dayStart, moment->dayEnd);
+    profile.junoChanges = changesBetween(junoMoments(), moment->dayStart, moment->dayEnd);
+    profile.neptuneChanges = changesBetween(neptuneMoments(), moment->dayStart, moment->dayEnd);
+    if (const std::optional<QDateTime> &utc = moment->utc) {
+        if (const std::optional<Zodiac::Sign> north = signAt(northNodeMoments(), *utc))
+            profile.nodes.nodes = nodeSignTexts(*north);
+        profile.soulmateSign = signAt(junoMoments(), *utc);
+        profile.spiritualSign = signAt(neptuneMoments(), *utc);
+        profile.momentText = birthMomentText(date, person.birthTime, person.timeZone, *moment);
+    }
     return profile;
 }
 

@@ -29,8 +29,13 @@ struct KarmicProfile
     // nodes).
     QList<SignChangeMoment> junoChanges;
     QList<SignChangeMoment> neptuneChanges;
+    // When the time of birth is known, what the profile says of the moment its signs are for.
+    QString momentText;
 };
 
+// The profile of the person. Where the time of birth is known, every sign is the one at that
+// moment; the changes said are those of the day of birth in the person's time zone (in UT where
+// there is none). The time and the zone must have passed birthMoment().
 KarmicProfile karmicProfile(const Person &person);
 
 } // namespace Lumo

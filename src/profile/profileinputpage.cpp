@@ -1,11 +1,16 @@
 #include "profileinputpage.h"
 #include "ui_profileinputpage.h"
 
+#include "common/birthmoment.h"
 #include "forms/desktop.h"
 #include "profiledisplaypage.h"
 #include "readings/numerology/namenumbers.h"
 #include "recentpeople.h"
 
+#include <QCheckBox>
+#include <QCompleter>
+#include <QTimeEdit>
+#include <QTimeZone>
 #include <QTimer>
 
 namespace Lumo {
@@ -18,7 +23,27 @@ ProfileInputPage::ProfileInputPage(QWidget *parent)
     connectMenuLinks(*ui, ui->mkmoney);
     connect(ui->cboRecent, &QComboBox::activated, this, &ProfileInputPage::fillInRecentPerson);
     connect(ui->mnuForgetRecent, &QAction::triggered, this, &ProfileInputPage::forgetRecentPeople);
+    connect(ui->chkBirthTime, &QCheckBox::toggled, ui->tmeBirthTime, &QWidget::setEnabled);
+    offerTimeZones();
     offerRecentPeople(recentPeople());
+}
+
+// Every zone Qt knows by its IANA id, the system's first; typing part of a name (Madrid) offers
+// the zones that hold it.
+void ProfileInputPage::offerTimeZones()
+{
+    const QByteArray systemZone = QTimeZone::systemTimeZoneId();
+    QStringList zones{QString::fromLatin1(systemZone)};
+    for (const QByteArray &zone : QTimeZone::availableTimeZoneIds()) {
+        if (zone != systemZone)
+            zones.append(QString::fromLatin1(zone));
+    }
+    ui->cboTimeZone->addItems(zones);
+    ui->cboTimeZone->setCurrentIndex(0);
+    QCompleter *completer = ui->cboTimeZone->completer();
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
 }
 
 ProfileInputPage::~ProfileInputPage()
@@ -44,8 +69,12 @@ void ProfileInputPage::offerRecentPeople(const QList<Person> &people)
 
 Person ProfileInputPage::person() const
 {
-    return {ui->txtFirstName->text().trimmed(), ui->txtMiddleName->text().trimmed(),
-            ui->txtLastName->text().trimmed(), birthDate()};
+    return {ui->txtFirstName->text().trimmed(),
+            ui->txtMiddleName->text().trimmed(),
+            ui->txtLastName->text().trimmed(),
+            birthDate(),
+            ui->chkBirthTime->isChecked() ? ui->tmeBirthTime->time() : QTime(),
+            ui->cboTimeZone->currentText().trimmed().toUtf8()};
 }
 
 void ProfileInputPage::showReading()
@@ -55,6 +84,13 @@ void ProfileInputPage::showReading()
     const Person shown = person();
     if (const QString letters = uncountableLetters(shown.fullName()); !letters.isEmpty()) {
         showInformation(this, uncountableLettersMessage(letters));
+        return;
+    }
+    const BirthMomentResult moment = birthMoment(shown.birthDate, shown.birthTime, shown.timeZone);
+    if (!moment.moment) {
+        showInformation(this, moment.refusal);
+        const bool zoneKnown = QTimeZone(shown.timeZone).isValid();
+        (zoneKnown ? static_cast<QWidget *>(ui->tmeBirthTime) : ui->cboTimeZone)->setFocus();
         return;
     }
     // The display page shows first, at its size, so that its document is laid out only once.
@@ -97,6 +133,11 @@ void ProfileInputPage::fillInRecentPerson(int index)
     ui->txtMiddleName->setText(chosen.middleName);
     ui->txtLastName->setText(chosen.lastName);
     pickBirthDate(chosen.birthDate);
+    ui->chkBirthTime->setChecked(chosen.birthTime.isValid());
+    if (chosen.birthTime.isValid())
+        ui->tmeBirthTime->setTime(chosen.birthTime);
+    if (!chosen.timeZone.isEmpty())
+        ui->cboTimeZone->setCurrentText(QString::fromUtf8(chosen.timeZone));
 }
 
 void ProfileInputPage::forgetRecentPeople()

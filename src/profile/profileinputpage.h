@@ -32,6 +32,7 @@ public:
     Person person() const;
 
 private:
+    void offerTimeZones();
     void offerRecentPeople(const QList<Person> &people);
     void rememberShown(const Person &person);
     void saveRecentPeople();

@@ -16,6 +16,8 @@ QList<Paragraph> profileParagraphs(const KarmicProfile &profile)
     QList<Paragraph> paragraphs{
         {Role::Title, person.fullName()},
         {Role::Text, QStringLiteral("Date Of Birth: ") + birthDateText(person.birthDate)}};
+    if (!profile.momentText.isEmpty())
+        paragraphs.append({Role::Text, profile.momentText});
     const auto reading = [&paragraphs](Reading shown, const QList<Paragraph> &itsParagraphs) {
         paragraphs.append({Role::Heading, readingKind(shown).caption.toString()});
         paragraphs.append(itsParagraphs);

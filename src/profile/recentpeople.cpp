@@ -3,6 +3,7 @@
 #include "common/birthyears.h"
 
 #include <QSettings>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <optional>
@@ -15,6 +16,8 @@ const QString FirstNameKey = QStringLiteral("FirstName");
 const QString MiddleNameKey = QStringLiteral("MiddleName");
 const QString LastNameKey = QStringLiteral("LastName");
 const QString BirthDateKey = QStringLiteral("BirthDate");
+const QString BirthTimeKey = QStringLiteral("BirthTime");
+const QString TimeZoneKey = QStringLiteral("TimeZone");
 
 // As long as a name box takes.
 constexpr qsizetype LongestName = 32767;
@@ -52,7 +55,17 @@ std::optional<Person> storedPerson(const QSettings &settings)
     if (!first || !middle || !last || first->isEmpty() || last->isEmpty() || !date.isValid() ||
         date.year() < FirstBirthYear || date.year() > LastBirthYear)
         return std::nullopt;
-    return Person{*first, *middle, *last, date};
+    // A time or a zone the program cannot read back is left out, as where none was given.
+    const QVariant timeValue = settings.value(BirthTimeKey);
+    const QTime time = timeValue.typeId() == QMetaType::QString
+                           ? QTime::fromString(timeValue.toString(), QStringLiteral("HH:mm"))
+                           : QTime();
+    const QVariant zoneValue = settings.value(TimeZoneKey);
+    QByteArray zone =
+        zoneValue.typeId() == QMetaType::QString ? zoneValue.toString().toUtf8() : QByteArray();
+    if (!zone.isEmpty() && !QTimeZone(zone).isValid())
+        zone.clear();
+    return Person{*first, *middle, *last, date, time, zone};
 }
 
 } // namespace
@@ -97,6 +110,14 @@ void storeRecentPeople(const QList<Person> &people)
         settings.setValue(MiddleNameKey, person.middleName);
         settings.setValue(LastNameKey, person.lastName);
         settings.setValue(BirthDateKey, person.birthDate.toString(Qt::ISODate));
+        if (person.birthTime.isValid())
+            settings.setValue(BirthTimeKey, person.birthTime.toString(QStringLiteral("HH:mm")));
+        else
+            settings.remove(BirthTimeKey);
+        if (!person.timeZone.isEmpty())
+            settings.setValue(TimeZoneKey, QString::fromUtf8(person.timeZone));
+        else
+            settings.remove(TimeZoneKey);
     }
     settings.endArray();
 }
