@@ -386,9 +386,11 @@ void MainWindow::openReading(Reading reading)
         remindAboutUpdate(this);
 }
 
+// A reading that has closed already, and waits to be deleted, is not closed again: that would
+// tell once more that it closed.
 void MainWindow::closeReading()
 {
-    if (QMdiSubWindow *window = readingSubWindow())
+    if (QMdiSubWindow *window = readingSubWindow(); window && !window->isHidden())
         window->close();
 }
 

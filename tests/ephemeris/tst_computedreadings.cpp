@@ -1,9 +1,6 @@
-#include "readings/astrology/frmkarmicastrologydisplay.h"
-#include "readings/astrology/frmkarmicastrologymain.h"
-#include "readings/astrology/frmkarmicastrologysave.h"
-#include "readings/soulmate/soulmateforms.h"
-#include "readings/spiritual/spiritualforms.h"
-#include "support/readingfixture.h"
+#include "readings/astrology/astrologydisplaypage.h"
+#include "readings/astrology/reportdialog.h"
+#include "support/mainwindowfixture.h"
 #include "support/scripteddesktop.h"
 #include "swesign.h"
 
@@ -27,19 +24,19 @@ const QStringList months{"January", "February", "March",     "April",   "May",  
 // The fixed seed of the random dates; printed so that a failure can be repeated.
 constexpr quint32 Seed = 20261211;
 
-struct Reading
+struct DateReading
 {
     const char *name;
-    int button; // the main window's button that opens it
+    Reading reading;
     int planet;
     QDate tableFirst;
     QDate tableLast;
 };
 
-const Reading readings[] = {
-    {"node", 0, SE_TRUE_NODE, QDate(1940, 1, 1), QDate(2009, 12, 31)},
-    {"juno", 3, SE_JUNO, QDate(1930, 1, 1), QDate(2012, 12, 31)},
-    {"neptune", 4, SE_NEPTUNE, QDate(1900, 1, 1), QDate(2024, 12, 31)},
+const DateReading readings[] = {
+    {"node", Reading::KarmicAstrology, SE_TRUE_NODE, QDate(1940, 1, 1), QDate(2009, 12, 31)},
+    {"juno", Reading::ZodiacSoulmateSign, SE_JUNO, QDate(1930, 1, 1), QDate(2012, 12, 31)},
+    {"neptune", Reading::ZodiacSpiritualSign, SE_NEPTUNE, QDate(1900, 1, 1), QDate(2024, 12, 31)},
 };
 
 // The node crosses a boundary back and forth for a few weeks, and the reading keeps the first
@@ -54,7 +51,7 @@ bool signSettled(int planet, const QDate &date)
     return true;
 }
 
-QDate randomDateOutside(QRandomGenerator &random, const Reading &reading)
+QDate randomDateOutside(QRandomGenerator &random, const DateReading &reading)
 {
     const qint64 first = QDate(1900, 1, 1).toJulianDay();
     const qint64 last = QDate(2100, 12, 31).toJulianDay();
@@ -66,25 +63,14 @@ QDate randomDateOutside(QRandomGenerator &random, const Reading &reading)
     }
 }
 
-DisplayForm *runReading(int button, const QDate &date)
+DisplayPage *runReading(Reading reading, const QDate &date)
 {
-    ReadingFixture::mainWindow()->OpenReading(button);
-    InputForm *input = nullptr;
-    if (button == 0)
-        input = openedForm<frmKarmicAstrologyMain>();
-    else if (button == 3)
-        input = loadedForm<SignInputForm>("frmZodiacSoulmateSignMain");
-    else
-        input = loadedForm<SignInputForm>("frmZodiacSpiritualSignMain");
-    ReadingFixture::typeName(control<QLineEdit>(input, "txtName"), QStringLiteral("Ann Lee"));
+    InputPage *input = openInputPage(reading);
+    typeName(control<QLineEdit>(input, "txtName"), QStringLiteral("Ann Lee"));
     pickDate(input, QString::number(date.day()), months.at(date.month() - 1),
              QString::number(date.year()));
     QTest::mouseClick(control<QPushButton>(input, "cmdNext"), Qt::LeftButton);
-    if (button == 0)
-        return loadedForm<frmKarmicAstrologyDisplay>();
-    if (button == 3)
-        return loadedForm<SignDisplayForm>("frmZodiacSoulmateSignDisplay");
-    return loadedForm<SignDisplayForm>("frmZodiacSpiritualSignDisplay");
+    return shownPage<DisplayPage>();
 }
 
 QString labelText(QWidget *form, const char *name)
@@ -95,25 +81,24 @@ QString labelText(QWidget *form, const char *name)
 
 } // namespace
 
-// Dates outside the readings' tables, through their forms, against the Swiss Ephemeris.
+// Dates outside the readings' tables, through their pages, against the Swiss Ephemeris.
 class tst_ComputedReadings : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { closeAllForms(); }
     void randomDatesShowTheEphemerisSign_data();
     void randomDatesShowTheEphemerisSign();
 };
 
 void tst_ComputedReadings::randomDatesShowTheEphemerisSign_data()
 {
-    QTest::addColumn<int>("button");
+    QTest::addColumn<Reading>("reading");
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QStringList>("expected"); // label name, text, ...
     qInfo("random dates from seed %u", Seed);
     QRandomGenerator random(Seed);
-    for (const Reading &reading : readings) {
+    for (const DateReading &reading : readings) {
         for (int i = 0; i < 4; ++i) {
             const QDate date = randomDateOutside(random, reading);
             const std::optional<int> sign = sweSignOn(reading.planet, date);
@@ -125,44 +110,47 @@ void tst_ComputedReadings::randomDatesShowTheEphemerisSign_data()
                 expected = {"lblNorthSign", north, "lblSouthSign",
                             zodiacOrder.at((*sign + 6) % 12)};
             } else {
-                expected = {reading.button == 3 ? "lblSoulmateSign" : "lblSpritualSign",
+                expected = {reading.reading == Reading::ZodiacSoulmateSign ? "lblSoulmateSign"
+                                                                           : "lblSpritualSign",
                             zodiacOrder.at(*sign)};
             }
             QTest::addRow("%s %s", reading.name, qPrintable(date.toString(Qt::ISODate)))
-                << reading.button << date << expected;
+                << reading.reading << date << expected;
         }
     }
 }
 
 void tst_ComputedReadings::randomDatesShowTheEphemerisSign()
 {
-    QFETCH(int, button);
+    QFETCH(Reading, reading);
     QFETCH(QDate, date);
     QFETCH(QStringList, expected);
-    ReadingFixture fixture;
+    MainWindowFixture fixture;
     ScriptedDesktop desktop;
 
-    DisplayForm *display = runReading(button, date);
+    DisplayPage *display = runReading(reading, date);
+    const bool node = reading == Reading::KarmicAstrology;
 
-    QVERIFY(display && display->isFormVisible());
+    QVERIFY(display && display->isVisible());
     QCOMPARE(desktop.messageTexts(), QStringList());
     for (qsizetype i = 0; i + 1 < expected.size(); i += 2)
         QCOMPARE(labelText(display, qPrintable(expected[i])), expected[i + 1]);
     // Every sign shown has its words under it.
-    const QStringList descriptions = button == 0 ? QStringList{"lblNorthKeyWord", "lblSouthKeyWord"}
-                                                 : QStringList{"lblSignDesc"};
+    const QStringList descriptions =
+        node ? QStringList{"lblNorthKeyWord", "lblSouthKeyWord"} : QStringList{"lblSignDesc"};
     for (const QString &description : descriptions)
         QVERIFY2(labelText(display, qPrintable(description)).contains(u' '),
                  qPrintable(description));
-    if (button == 0) {
+    if (node) {
         for (const char *box : {"txtNorthDesc", "txtSouthDesc"})
             QVERIFY2(control<QPlainTextEdit>(display, box)->toPlainText().contains(u' '), box);
     }
 
     // The node reading's report names the same sign.
-    if (button == 0) {
-        auto *nodeDisplay = static_cast<frmKarmicAstrologyDisplay *>(display);
-        auto *report = new frmKarmicAstrologySave(nodeDisplay->reading(), nodeDisplay);
+    if (node) {
+        auto *nodeDisplay = qobject_cast<AstrologyDisplayPage *>(display);
+        QVERIFY(nodeDisplay);
+        auto *report = new ReportDialog(nodeDisplay->reading(), nodeDisplay);
         const QString text = control<QTextEdit>(report, "RTB")->toPlainText();
         delete report;
         QVERIFY2(text.contains("Your North Node Is Placed In :- " + expected[1]), qPrintable(text));

@@ -1,6 +1,5 @@
 #include "readings/astrology/lunarnodes.h"
-#include "readings/soulmate/modzodiacsoulmatesign.h"
-#include "readings/spiritual/modzodiacspiritualsign.h"
+#include "readings/zodiacsign/zodiacsign.h"
 #include "swesign.h"
 
 #include <QTest>
@@ -23,21 +22,23 @@ const QStringList &zodiacOrder()
     return names;
 }
 
-QString nodeSign(const QDate &date)
+// The plain sign names, also where the reading spells Aquarius its own way.
+QString nodeLookup(const QDate &date)
 {
-    // The node table spells Aquarius its own way.
-    const QString value = northNodeOn(date);
-    return value == "Aquarious" ? QStringLiteral("Aquarius") : value;
+    const std::optional<Zodiac::Sign> sign = northNodeSign(date);
+    return sign ? signName(*sign) : QString();
 }
 
-QString junoSign(const QDate &date)
+QString junoLookup(const QDate &date)
 {
-    return junoSignOn(date).value_or(QString());
+    const std::optional<Zodiac::Sign> sign = junoSign(date);
+    return sign ? signName(*sign) : QString();
 }
 
-QString neptuneSign(const QDate &date)
+QString neptuneLookup(const QDate &date)
 {
-    return neptuneSignOn(date).value_or(QString());
+    const std::optional<Zodiac::Sign> sign = neptuneSign(date);
+    return sign ? signName(*sign) : QString();
 }
 
 struct Body
@@ -50,10 +51,10 @@ struct Body
 Body body(const QString &name)
 {
     if (name == "node")
-        return {SE_TRUE_NODE, nodeSign, 60};
+        return {SE_TRUE_NODE, nodeLookup, 60};
     if (name == "juno")
-        return {SE_JUNO, junoSign, 0};
-    return {SE_NEPTUNE, neptuneSign, 0};
+        return {SE_JUNO, junoLookup, 0};
+    return {SE_NEPTUNE, neptuneLookup, 0};
 }
 
 QString sweSignName(int planet, const QDate &date)

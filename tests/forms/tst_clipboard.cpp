@@ -1,5 +1,4 @@
-#include "forms/formbody.h"
-#include "support/readingfixture.h"
+#include "support/mainwindowfixture.h"
 #include "support/scripteddesktop.h"
 
 #include <QApplication>
@@ -9,11 +8,13 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QStandardPaths>
 
 using namespace Lumo;
 using namespace Lumo::Testing;
-using namespace Lumo::Testing::FormsFixture;
+
+constexpr Reading Astrology = Reading::KarmicAstrology;
+constexpr Reading KarmicDebt = Reading::KarmicDebtNumber;
+constexpr Reading KarmicLesson = Reading::KarmicLessonNumber;
 
 // A reading's text cannot be copied out of the program, yet whatever other programs put on the
 // clipboard (or the X11 primary selection) stays there, whatever the user does in our boxes.
@@ -55,12 +56,12 @@ static void verifyClipboardUntouched()
 }
 
 // A box may lie below the visible part of the workspace: scroll down to it, as a user would.
-// As a user would: the form scrolls its top part when the workspace is too short for it.
+// As a user would: the reading scrolls its page when the workspace is too short for it.
 static void scrollIntoView(QWidget *widget)
 {
     for (QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
-        if (auto *body = qobject_cast<FormBody *>(parent)) {
-            body->ensureWidgetVisible(widget->parentWidget());
+        if (auto *reading = qobject_cast<ReadingWindow *>(parent)) {
+            reading->ensureWidgetVisible(widget->parentWidget());
             if (widget->visibleRegion().boundingRect().height() >= widget->height() / 2)
                 return;
         }
@@ -73,9 +74,9 @@ static void scrollIntoView(QWidget *widget)
     }
 }
 
-static QPlainTextEdit *readingBox(int reading, const QString &boxName)
+static QPlainTextEdit *readingBox(Reading reading, const QString &boxName)
 {
-    DisplayForm *display = openDisplayForm(reading);
+    DisplayPage *display = openDisplayPage(reading);
     auto *box = display ? display->findChild<QPlainTextEdit *>(boxName) : nullptr;
     if (box)
         scrollIntoView(box->viewport());
@@ -89,29 +90,27 @@ static QPoint visibleCentre(QWidget *widget)
 
 void tst_Clipboard::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
     QApplication::setQuitOnLastWindowClosed(false);
     mainWindow();
 }
 
 void tst_Clipboard::cleanup()
 {
-    closeReadingForms();
+    closeReading();
 }
 
 void tst_Clipboard::cleanupTestCase()
 {
-    EndProgram();
-    flushDeletes();
+    closeAllWindows();
 }
 
 void tst_Clipboard::readingBoxesLeaveTheClipboardAlone_data()
 {
-    QTest::addColumn<int>("reading");
+    QTest::addColumn<Reading>("reading");
     QTest::addColumn<QString>("boxName");
     QTest::addColumn<QString>("action");
     // clang-format off
-    const QList<std::pair<int, QString>> boxes = {
+    const QList<std::pair<Reading, QString>> boxes = {
         {Astrology,    "txtNorthDesc"},
         {Astrology,    "txtSouthDesc"},
         {KarmicDebt,   "txtDisplay"},
@@ -121,7 +120,7 @@ void tst_Clipboard::readingBoxesLeaveTheClipboardAlone_data()
     for (const auto &[reading, box] : boxes) {
         for (const char *action : {"move", "drag select", "double click", "Ctrl+A Ctrl+C",
                                    "Ctrl+Insert", "new reading text"}) {
-            QTest::addRow("%s %s %s", readings[reading], qPrintable(box), action)
+            QTest::addRow("%s %s %s", readings[int(reading)], qPrintable(box), action)
                 << reading << box << QString(action);
         }
     }
@@ -129,7 +128,7 @@ void tst_Clipboard::readingBoxesLeaveTheClipboardAlone_data()
 
 void tst_Clipboard::readingBoxesLeaveTheClipboardAlone()
 {
-    QFETCH(int, reading);
+    QFETCH(Reading, reading);
     QFETCH(QString, boxName);
     QFETCH(QString, action);
 

@@ -1,4 +1,4 @@
-#include "support/readingfixture.h"
+#include "support/mainwindowfixture.h"
 #include "support/scripteddesktop.h"
 
 #include <QAction>
@@ -9,30 +9,44 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
-#include <QStandardPaths>
+#include <QTextBrowser>
 
 using namespace Lumo;
 using namespace Lumo::Testing;
-using namespace Lumo::Testing::FormsFixture;
 
 namespace {
 
-const char *const ReadingNames[] = {"astrology", "debt", "lesson", "soulmate", "spiritual"};
+constexpr Reading Astrology = Reading::KarmicAstrology;
+constexpr Reading KarmicDebt = Reading::KarmicDebtNumber;
+constexpr Reading KarmicLesson = Reading::KarmicLessonNumber;
+constexpr Reading Soulmate = Reading::ZodiacSoulmateSign;
+constexpr Reading Spiritual = Reading::ZodiacSpiritualSign;
+constexpr Reading Profile = Reading::KarmicProfile;
 
-// Everything a display form shows of its reading.
-QStringList readingShown(const DisplayForm *display)
+const char *word(Reading reading)
+{
+    static const char *const words[] = {"astrology", "debt",      "lesson",
+                                        "soulmate",  "spiritual", "profile"};
+    return words[int(reading)];
+}
+
+// Everything a display page shows of its reading.
+QStringList readingShown(const DisplayPage *display)
 {
     QStringList shown;
     for (const QLabel *label : display->findChildren<QLabel *>())
         shown.append(label->objectName() + ": " + label->text());
     for (const QPlainTextEdit *box : display->findChildren<QPlainTextEdit *>())
         shown.append(box->objectName() + ": " + box->toPlainText());
+    for (const QTextBrowser *box : display->findChildren<QTextBrowser *>())
+        shown.append(box->objectName() + ": " + box->toPlainText());
     return shown;
 }
 
-// The entry of an input form as the user left it.
-QStringList entries(const InputForm *form)
+// The entry of an input page as the user left it.
+QStringList entries(const InputPage *form)
 {
     QStringList texts;
     for (const QLineEdit *box : form->findChildren<QLineEdit *>())
@@ -60,8 +74,8 @@ private Q_SLOTS:
     void nextShowsTheDisplayForm();
     void backReturnsToTheInputForm_data();
     void backReturnsToTheInputForm();
-    void exitReturnsToTheStartPanel_data();
-    void exitReturnsToTheStartPanel();
+    void exitClosesTheReading_data();
+    void exitClosesTheReading();
 
 private:
     ScriptedDesktop m_desktop;
@@ -69,7 +83,6 @@ private:
 
 void tst_DisplayForms::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
     QApplication::setQuitOnLastWindowClosed(false);
     mainWindow();
 }
@@ -82,48 +95,49 @@ void tst_DisplayForms::init()
 
 void tst_DisplayForms::cleanup()
 {
-    closeReadingForms();
+    closeReading();
 }
 
 void tst_DisplayForms::cleanupTestCase()
 {
-    EndProgram();
-    flushDeletes();
+    closeAllWindows();
 }
 
 void tst_DisplayForms::nextShowsTheDisplayForm_data()
 {
-    QTest::addColumn<int>("reading");
+    QTest::addColumn<Reading>("reading");
     QTest::addColumn<QString>("formName");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("textBoxes");
     // clang-format off
-    QTest::newRow("astrology") << int(Astrology)    << "frmKarmicAstrologyDisplay"     << "Lumo Karmic Astrology"      << QStringList{"txtNorthDesc", "txtSouthDesc"};
-    QTest::newRow("debt")      << int(KarmicDebt)   << "frmKarmicDebtNoDisplay"        << "Lumo Karmic Debt Number"    << QStringList{"txtDisplay"};
-    QTest::newRow("lesson")    << int(KarmicLesson) << "frmKarmicLessionNoDisplay"     << "Lumo Karmic Lesson Number"  << QStringList{"txtDisplay"};
-    QTest::newRow("soulmate")  << int(Soulmate)     << "frmZodiacSoulmateSignDisplay"  << "Lumo Zodiac Soulmate Sign"  << QStringList();
-    QTest::newRow("spiritual") << int(Spiritual)    << "frmZodiacSpiritualSignDisplay" << "Lumo Zodiac Spiritual Sign" << QStringList();
+    QTest::newRow("astrology") << Astrology    << "frmKarmicAstrologyDisplay"     << "Lumo Karmic Astrology"      << QStringList{"txtNorthDesc", "txtSouthDesc"};
+    QTest::newRow("debt")      << KarmicDebt   << "frmKarmicDebtNoDisplay"        << "Lumo Karmic Debt Number"    << QStringList{"txtDisplay"};
+    QTest::newRow("lesson")    << KarmicLesson << "frmKarmicLessionNoDisplay"     << "Lumo Karmic Lesson Number"  << QStringList{"txtDisplay"};
+    QTest::newRow("soulmate")  << Soulmate     << "frmZodiacSoulmateSignDisplay"  << "Lumo Zodiac Soulmate Sign"  << QStringList();
+    QTest::newRow("spiritual") << Spiritual    << "frmZodiacSpiritualSignDisplay" << "Lumo Zodiac Spiritual Sign" << QStringList();
     // clang-format on
 }
 
 void tst_DisplayForms::nextShowsTheDisplayForm()
 {
-    QFETCH(int, reading);
+    QFETCH(Reading, reading);
     QFETCH(QString, formName);
     QFETCH(QString, caption);
     QFETCH(QStringList, textBoxes);
 
-    DisplayForm *display = openDisplayForm(reading);
+    DisplayPage *display = openDisplayPage(reading);
     QVERIFY(display);
     QCOMPARE(display->objectName(), formName);
     QCOMPARE(display->windowTitle(), caption);
-    QVERIFY(display->isFormVisible());
+    QCOMPARE(shownPage(), display);
+    QVERIFY(display->isVisible());
     QVERIFY(!startPanelVisible());
-    InputForm *input = loadedForm<InputForm>();
-    QVERIFY(input && !input->isFormVisible());
-    QCOMPARE(readingForms().size(), 2);
+    InputPage *input = readingPage<InputPage>();
+    QVERIFY(input && !input->isVisible());
+    QCOMPARE(readingPages().size(), 2);
 
-    const QWidget *frame = display->frame();
+    const QWidget *frame = frameAround(display);
+    QCOMPARE(frame->windowTitle(), caption);
     QCOMPARE(frame->y(), 0);
     QCOMPARE(frame->x(),
              qMax(0, (mainWindow()->workspace()->viewport()->width() - frame->width()) / 2));
@@ -140,28 +154,30 @@ void tst_DisplayForms::nextShowsTheDisplayForm()
 
 void tst_DisplayForms::backReturnsToTheInputForm_data()
 {
-    QTest::addColumn<int>("reading");
+    QTest::addColumn<Reading>("reading");
     QTest::addColumn<QString>("way");
     // clang-format off
-    QTest::addRow("astrology cmdBack")     << int(Astrology)    << "cmdBack";
-    QTest::addRow("astrology mnuFileBack") << int(Astrology)    << "mnuFileBack";
-    QTest::addRow("debt cmdback")          << int(KarmicDebt)   << "cmdback";
-    QTest::addRow("lesson cmdback")        << int(KarmicLesson) << "cmdback";
-    QTest::addRow("soulmate cmdBack")      << int(Soulmate)     << "cmdBack";
-    QTest::addRow("soulmate mnuFileBack")  << int(Soulmate)     << "mnuFileBack";
-    QTest::addRow("spiritual cmdBack")     << int(Spiritual)    << "cmdBack";
-    QTest::addRow("spiritual mnuFileBack") << int(Spiritual)    << "mnuFileBack";
+    QTest::addRow("astrology cmdBack")     << Astrology    << "cmdBack";
+    QTest::addRow("astrology mnuFileBack") << Astrology    << "mnuFileBack";
+    QTest::addRow("debt cmdback")          << KarmicDebt   << "cmdback";
+    QTest::addRow("lesson cmdback")        << KarmicLesson << "cmdback";
+    QTest::addRow("soulmate cmdBack")      << Soulmate     << "cmdBack";
+    QTest::addRow("soulmate mnuFileBack")  << Soulmate     << "mnuFileBack";
+    QTest::addRow("spiritual cmdBack")     << Spiritual    << "cmdBack";
+    QTest::addRow("spiritual mnuFileBack") << Spiritual    << "mnuFileBack";
+    QTest::addRow("profile cmdBack")       << Profile      << "cmdBack";
+    QTest::addRow("profile mnuFileBack")   << Profile      << "mnuFileBack";
     // clang-format on
 }
 
 void tst_DisplayForms::backReturnsToTheInputForm()
 {
-    QFETCH(int, reading);
+    QFETCH(Reading, reading);
     QFETCH(QString, way);
 
-    QPointer<DisplayForm> display = openDisplayForm(reading);
+    QPointer<DisplayPage> display = openDisplayPage(reading);
     QVERIFY(display);
-    QPointer<InputForm> input = loadedForm<InputForm>();
+    QPointer<InputPage> input = readingPage<InputPage>();
     const QStringList entered = entries(input);
     const QStringList shown = readingShown(display);
 
@@ -171,57 +187,55 @@ void tst_DisplayForms::backReturnsToTheInputForm()
         QTest::mouseClick(button(display, way), Qt::LeftButton);
     flushDeletes();
 
-    QVERIFY(display.isNull());
-    QCOMPARE(loadedForm<InputForm>(), input.data());
-    QVERIFY(input->isFormVisible());
+    QCOMPARE(shownPage(), input.data());
+    QVERIFY(input->isVisible());
+    QVERIFY(display && !display->isVisible());
     QCOMPARE(entries(input), entered);
     QVERIFY(!startPanelVisible());
-    QCOMPARE(readingForms().size(), 1);
     QCOMPARE(mainWindow()->workspace()->subWindowList().size(), 1);
 
-    // Next again builds a fresh display form with the same reading and nothing of the old one.
+    // Next again shows the same reading, and nothing else.
     clickNext(input);
-    DisplayForm *again = loadedForm<DisplayForm>();
-    QVERIFY(again && again->isFormVisible());
+    DisplayPage *again = shownPage<DisplayPage>();
+    QVERIFY(again && again->isVisible());
     QCOMPARE(readingShown(again), shown);
 }
 
-void tst_DisplayForms::exitReturnsToTheStartPanel_data()
+void tst_DisplayForms::exitClosesTheReading_data()
 {
-    QTest::addColumn<int>("reading");
+    QTest::addColumn<Reading>("reading");
     QTest::addColumn<QString>("way");
-    for (int reading : {Astrology, Soulmate, Spiritual}) {
-        QTest::addRow("%s cmdExit", ReadingNames[reading]) << reading << "cmdExit";
-        QTest::addRow("%s mnuExit", ReadingNames[reading]) << reading << "mnuExit";
+    for (Reading reading : {Astrology, Soulmate, Spiritual, Profile}) {
+        QTest::addRow("%s cmdExit", word(reading)) << reading << "cmdExit";
+        QTest::addRow("%s mnuExit", word(reading)) << reading << "mnuExit";
     }
-    for (int reading = Astrology; reading <= Spiritual; ++reading)
-        QTest::addRow("%s close box", ReadingNames[reading]) << reading << "close box";
+    for (const ReadingKind &kind : readingKinds())
+        QTest::addRow("%s close box", word(kind.reading)) << kind.reading << "close box";
 }
 
-void tst_DisplayForms::exitReturnsToTheStartPanel()
+// Exit on the display page, and its close box, close the whole reading, its input page too.
+void tst_DisplayForms::exitClosesTheReading()
 {
-    QFETCH(int, reading);
+    QFETCH(Reading, reading);
     QFETCH(QString, way);
 
-    QPointer<DisplayForm> display = openDisplayForm(reading);
+    QPointer<DisplayPage> display = openDisplayPage(reading);
     QVERIFY(display);
-    QPointer<InputForm> input = loadedForm<InputForm>();
-    const QStringList entered = entries(input);
+    QPointer<InputPage> input = readingPage<InputPage>();
 
     if (way == "cmdExit")
         QTest::mouseClick(button(display, way), Qt::LeftButton);
     else if (way == "mnuExit")
         display->findChild<QAction *>(way)->trigger();
     else
-        QVERIFY(display->frame()->close());
+        QVERIFY(frameAround(display)->close());
     flushDeletes();
 
     QVERIFY(display.isNull());
+    QVERIFY(input.isNull());
+    QVERIFY(!openedReading());
     QVERIFY(startPanelVisible());
-    QCOMPARE(loadedForm<InputForm>(), input.data());
-    QVERIFY(!input->isFormVisible());
-    QCOMPARE(entries(input), entered);
-    QCOMPARE(readingForms().size(), 1);
+    QVERIFY(mainWindow()->workspace()->subWindowList().isEmpty());
 }
 
 QTEST_MAIN(tst_DisplayForms)

@@ -1,5 +1,4 @@
-#include "forms/formbody.h"
-#include "support/readingfixture.h"
+#include "support/mainwindowfixture.h"
 #include "support/scripteddesktop.h"
 #include "support/textentry.h"
 
@@ -11,13 +10,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QWheelEvent>
 
 using namespace Lumo;
 using namespace Lumo::Testing;
-using namespace Lumo::Testing::FormsFixture;
 
 class tst_InputForms : public QObject
 {
@@ -33,12 +31,10 @@ private Q_SLOTS:
     void freshFormShowsItsListsAndCaptions();
     void validateEntry_data();
     void validateEntry();
-    void singleNameBoxTakesLettersOnly_data();
-    void singleNameBoxTakesLettersOnly();
+    void nameBoxesTakeLettersOnly_data();
+    void nameBoxesTakeLettersOnly();
     void nameBoxesTakeEveryRouteAsTyping_data();
     void nameBoxesTakeEveryRouteAsTyping();
-    void numerologyNameBoxesOnlyUpperCase_data();
-    void numerologyNameBoxesOnlyUpperCase();
     void tabOrder_data();
     void tabOrder();
     void everyFieldHasItsLabel_data();
@@ -47,20 +43,22 @@ private Q_SLOTS:
     void fileMenuNextRunsNext();
     void enterPressesNext_data();
     void enterPressesNext();
-    void exitUnloadsAndShowsStartPanel_data();
-    void exitUnloadsAndShowsStartPanel();
+    void exitClosesTheReadingAndShowsStartPanel_data();
+    void exitClosesTheReadingAndShowsStartPanel();
     void focusedControlScrollsIntoView_data();
     void focusedControlScrollsIntoView();
     void wheelOverAListScrollsTheFormUnlessTheListHasFocus_data();
     void wheelOverAListScrollsTheFormUnlessTheListHasFocus();
 
 private:
-    FormBody *openSqueezedForm(int reading);
+    ReadingWindow *openSqueezedReading(Reading reading);
 
     ScriptedDesktop m_desktop;
 };
 
-static QStringList itemTexts(const QComboBox *list)
+namespace {
+
+QStringList itemTexts(const QComboBox *list)
 {
     QStringList texts;
     for (int i = 0; i < list->count(); ++i)
@@ -68,7 +66,7 @@ static QStringList itemTexts(const QComboBox *list)
     return texts;
 }
 
-static QStringList numbers(int first, int last)
+QStringList numbers(int first, int last)
 {
     QStringList texts;
     for (int n = first; n <= last; ++n)
@@ -76,9 +74,34 @@ static QStringList numbers(int first, int last)
     return texts;
 }
 
+// The input page's reading shows its display page.
+bool displayShown()
+{
+    ReadingWindow *reading = openedReading();
+    return reading && reading->displayPage() && reading->currentPage() == reading->displayPage();
+}
+
+constexpr Reading Astrology = Reading::KarmicAstrology;
+constexpr Reading KarmicDebt = Reading::KarmicDebtNumber;
+constexpr Reading KarmicLesson = Reading::KarmicLessonNumber;
+constexpr Reading Soulmate = Reading::ZodiacSoulmateSign;
+constexpr Reading Spiritual = Reading::ZodiacSpiritualSign;
+constexpr Reading Profile = Reading::KarmicProfile;
+
+// A short word for a reading in row names.
+const char *word(Reading reading)
+{
+    static QByteArray words[6];
+    QByteArray &w = words[int(reading)];
+    if (w.isEmpty())
+        w = readingKind(reading).word.toString().toLatin1();
+    return w.constData();
+}
+
+} // namespace
+
 void tst_InputForms::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
     QApplication::setQuitOnLastWindowClosed(false);
     mainWindow();
 }
@@ -90,18 +113,17 @@ void tst_InputForms::init()
 
 void tst_InputForms::cleanup()
 {
-    closeReadingForms();
+    closeReading();
 }
 
 void tst_InputForms::cleanupTestCase()
 {
-    EndProgram();
-    flushDeletes();
+    closeAllWindows();
 }
 
 void tst_InputForms::freshFormShowsItsListsAndCaptions_data()
 {
-    QTest::addColumn<int>("reading");
+    QTest::addColumn<Reading>("reading");
     QTest::addColumn<QString>("formName");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("nextCaption");
@@ -110,18 +132,18 @@ void tst_InputForms::freshFormShowsItsListsAndCaptions_data()
     QTest::addColumn<int>("lastYear");
 
     // clang-format off
-    QTest::newRow("Karmic Astrology")      << int(Astrology)    << "frmKarmicAstrologyMain"     << "Lumo Karmic Astrology"      << "Get My &Karmic Astrology Interpretation" << "&Exit" << 1900 << 2100;
-    QTest::newRow("Karmic Debt Number")    << int(KarmicDebt)   << "frmKarmicDebtNumberMain"    << "Lumo Karmic Debt Number"    << "&Next" << "E&xit" << 1900 << 2050;
-    QTest::newRow("Karmic Lesson Number")  << int(KarmicLesson) << "frmKarmicLessonNumberMain"  << "Lumo Karmic Lesson Number"  << "&Next" << "E&xit" << 1900 << 2050;
-    QTest::newRow("Zodiac Soulmate Sign")  << int(Soulmate)     << "frmZodiacSoulmateSignMain"  << "Lumo Zodiac Soulmate Sign"  << "Find My Zodiac &Soulmate Sign" << "&Exit" << 1900 << 2100;
-    QTest::newRow("Zodiac Spiritual Sign") << int(Spiritual)    << "frmZodiacSpiritualSignMain" << "Lumo Zodiac Spiritual Sign" << "Find My Zodiac &Spiritual Sign" << "&Exit" << 1900 << 2100;
-    QTest::newRow("Karmic Profile")        << int(Profile)      << "frmKarmicProfileMain"       << "Lumo Karmic Profile"        << "Show My Karmic &Profile" << "E&xit" << 1900 << 2100;
+    QTest::newRow("Karmic Astrology")      << Astrology    << "frmKarmicAstrologyMain"     << "Lumo Karmic Astrology"      << "Get My &Karmic Astrology Interpretation" << "&Exit" << 1900 << 2100;
+    QTest::newRow("Karmic Debt Number")    << KarmicDebt   << "frmKarmicDebtNumberMain"    << "Lumo Karmic Debt Number"    << "&Next" << "E&xit" << 1900 << 2050;
+    QTest::newRow("Karmic Lesson Number")  << KarmicLesson << "frmKarmicLessonNumberMain"  << "Lumo Karmic Lesson Number"  << "&Next" << "E&xit" << 1900 << 2050;
+    QTest::newRow("Zodiac Soulmate Sign")  << Soulmate     << "frmZodiacSoulmateSignMain"  << "Lumo Zodiac Soulmate Sign"  << "Find My Zodiac &Soulmate Sign" << "&Exit" << 1900 << 2100;
+    QTest::newRow("Zodiac Spiritual Sign") << Spiritual    << "frmZodiacSpiritualSignMain" << "Lumo Zodiac Spiritual Sign" << "Find My Zodiac &Spiritual Sign" << "&Exit" << 1900 << 2100;
+    QTest::newRow("Karmic Profile")        << Profile      << "frmKarmicProfileMain"       << "Lumo Karmic Profile"        << "Show My Karmic &Profile" << "E&xit" << 1900 << 2100;
     // clang-format on
 }
 
 void tst_InputForms::freshFormShowsItsListsAndCaptions()
 {
-    QFETCH(int, reading);
+    QFETCH(Reading, reading);
     QFETCH(QString, formName);
     QFETCH(QString, caption);
     QFETCH(QString, nextCaption);
@@ -129,10 +151,11 @@ void tst_InputForms::freshFormShowsItsListsAndCaptions()
     QFETCH(int, firstYear);
     QFETCH(int, lastYear);
 
-    InputForm *form = openInputForm(reading);
+    InputPage *form = openInputPage(reading);
     QVERIFY(form);
     QCOMPARE(form->objectName(), formName);
     QCOMPARE(form->windowTitle(), caption);
+    QCOMPARE(frameAround(form)->windowTitle(), caption);
     QCOMPARE(button(form, "cmdNext")->text(), nextCaption);
     QCOMPARE(button(form, "cmdExit")->text(), exitCaption);
 
@@ -144,6 +167,7 @@ void tst_InputForms::freshFormShowsItsListsAndCaptions()
     QCOMPARE(control<QComboBox>(form, "cboDate")->currentText(), QString("1"));
     QCOMPARE(control<QComboBox>(form, "cboMonth")->currentText(), QString("January"));
     QCOMPARE(control<QComboBox>(form, "cboYear")->currentText(), QString::number(firstYear));
+    QCOMPARE(form->birthDate(), QDate(firstYear, 1, 1));
     for (const QComboBox *list :
          {control<QComboBox>(form, "cboDate"), control<QComboBox>(form, "cboMonth"),
           control<QComboBox>(form, "cboYear")})
@@ -159,9 +183,11 @@ void tst_InputForms::freshFormShowsItsListsAndCaptions()
     QCOMPARE(control<QLineEdit>(form, "txtName") == nullptr, hasNameBoxes(reading));
 
     // Opened in the workspace, horizontally centred, at its top; the start panel is hidden.
-    QVERIFY(form->isFormVisible());
+    QCOMPARE(shownPage(), form);
+    QVERIFY(form->isVisible());
     QVERIFY(!startPanelVisible());
-    const QWidget *frame = form->frame();
+    const QWidget *frame = frameAround(form);
+    QVERIFY(qobject_cast<const QMdiSubWindow *>(frame));
     const int areaWidth = mainWindow()->workspace()->viewport()->width();
     QCOMPARE(frame->y(), 0);
     QCOMPARE(frame->x(), qMax(0, (areaWidth - frame->width()) / 2));
@@ -169,7 +195,7 @@ void tst_InputForms::freshFormShowsItsListsAndCaptions()
 
 void tst_InputForms::validateEntry_data()
 {
-    QTest::addColumn<int>("reading");
+    QTest::addColumn<Reading>("reading");
     QTest::addColumn<QString>("firstName"); // the only name on single-name forms
     QTest::addColumn<QString>("lastName");
     QTest::addColumn<QString>("day"); // an empty text leaves the list without a selection
@@ -184,7 +210,7 @@ void tst_InputForms::validateEntry_data()
 
     // A name of only spaces is no name.
     // clang-format off
-    const std::tuple<const char *, int, const char *> singleNameForms[]{
+    const std::tuple<const char *, Reading, const char *> singleNameForms[]{
         {"astrology", Astrology, "1940"},
         {"soulmate",  Soulmate,  "1930"},
         {"spiritual", Spiritual, "1900"}};
@@ -195,48 +221,48 @@ void tst_InputForms::validateEntry_data()
         // clang-format on
     }
     // clang-format off
-    QTest::newRow("lesson: first name of spaces")            << int(KarmicLesson) << "   " << "LEE" << "1"  << "January"   << "1900" << "Please Enter Your First Name" << "txtFirstName";
-    QTest::newRow("debt: first and last name of spaces")     << int(KarmicDebt)   << "  "  << " "   << "1"  << "January"   << "1900" << "Please Enter Your First Name" << "txtFirstName";
-    QTest::newRow("lesson: last name of spaces")             << int(KarmicLesson) << "ANN" << "  "  << "1"  << "January"   << "1900" << "Please Enter Your Last Name" << "txtLastName";
+    QTest::newRow("lesson: first name of spaces")            << KarmicLesson << "   " << "LEE" << "1"  << "January"   << "1900" << "Please Enter Your First Name" << "txtFirstName";
+    QTest::newRow("debt: first and last name of spaces")     << KarmicDebt   << "  "  << " "   << "1"  << "January"   << "1900" << "Please Enter Your First Name" << "txtFirstName";
+    QTest::newRow("lesson: last name of spaces")             << KarmicLesson << "ANN" << "  "  << "1"  << "January"   << "1900" << "Please Enter Your Last Name" << "txtLastName";
 
-    QTest::newRow("debt: no first and no last name")         << int(KarmicDebt)   << ""    << ""    << "1"  << "January"   << "1900" << "Please Enter Your First Name" << "txtFirstName";
-    QTest::newRow("lesson: no last name")                    << int(KarmicLesson) << "ANN" << ""    << "1"  << "January"   << "1900" << "Please Enter Your Last Name" << "txtLastName";
-    QTest::newRow("debt: no day and no month")               << int(KarmicDebt)   << "ANN" << "LEE" << ""   << ""          << "1900" << "Please Specify Your Birth Date" << "cboDate";
-    QTest::newRow("lesson: no month")                        << int(KarmicLesson) << "ANN" << "LEE" << "1"  << ""          << "1900" << "Please Specify Your Birth Month" << "cboMonth";
-    QTest::newRow("debt: no year")                           << int(KarmicDebt)   << "ANN" << "LEE" << "1"  << "January"   << ""     << "Please Specify Your Birth Year" << "cboYear";
-    QTest::newRow("debt: names padded with spaces")          << int(KarmicDebt)   << " ANN" << "LEE " << "1"  << "January"   << "1900" << "" << "";
-    QTest::newRow("debt: 29 February 1900")                  << int(KarmicDebt)   << "ANN" << "LEE" << "29" << "February"  << "1900" << febOrMonth << stays;
-    QTest::newRow("lesson: 29 February 2000")                << int(KarmicLesson) << "ANN" << "LEE" << "29" << "February"  << "2000" << "" << "";
-    QTest::newRow("lesson: 31 September 2050")               << int(KarmicLesson) << "ANN" << "LEE" << "31" << "September" << "2050" << thirtyFirstOrMonth << stays;
-    QTest::newRow("debt: 31 December 2050")                  << int(KarmicDebt)   << "ANN" << "LEE" << "31" << "December"  << "2050" << "" << "";
+    QTest::newRow("debt: no first and no last name")         << KarmicDebt   << ""    << ""    << "1"  << "January"   << "1900" << "Please Enter Your First Name" << "txtFirstName";
+    QTest::newRow("lesson: no last name")                    << KarmicLesson << "ANN" << ""    << "1"  << "January"   << "1900" << "Please Enter Your Last Name" << "txtLastName";
+    QTest::newRow("debt: no day and no month")               << KarmicDebt   << "ANN" << "LEE" << ""   << ""          << "1900" << "Please Specify Your Birth Date" << "cboDate";
+    QTest::newRow("lesson: no month")                        << KarmicLesson << "ANN" << "LEE" << "1"  << ""          << "1900" << "Please Specify Your Birth Month" << "cboMonth";
+    QTest::newRow("debt: no year")                           << KarmicDebt   << "ANN" << "LEE" << "1"  << "January"   << ""     << "Please Specify Your Birth Year" << "cboYear";
+    QTest::newRow("debt: names padded with spaces")          << KarmicDebt   << " ANN" << "LEE " << "1"  << "January"   << "1900" << "" << "";
+    QTest::newRow("debt: 29 February 1900")                  << KarmicDebt   << "ANN" << "LEE" << "29" << "February"  << "1900" << febOrMonth << stays;
+    QTest::newRow("lesson: 29 February 2000")                << KarmicLesson << "ANN" << "LEE" << "29" << "February"  << "2000" << "" << "";
+    QTest::newRow("lesson: 31 September 2050")               << KarmicLesson << "ANN" << "LEE" << "31" << "September" << "2050" << thirtyFirstOrMonth << stays;
+    QTest::newRow("debt: 31 December 2050")                  << KarmicDebt   << "ANN" << "LEE" << "31" << "December"  << "2050" << "" << "";
 
-    QTest::newRow("astrology: no name")                      << int(Astrology)    << ""    << ""    << "1"  << "January"   << "1940" << "Please Enter Your Name" << "txtName";
-    QTest::newRow("astrology: no name and 29 February 1941") << int(Astrology)    << ""    << ""    << "29" << "February"  << "1941" << "Please Enter Your Name" << "txtName";
-    QTest::newRow("astrology: 29 February 1941")             << int(Astrology)    << "ANN" << ""    << "29" << "February"  << "1941" << "Please Enter Correct Date Of Birth !" << "cboDate";
-    QTest::newRow("astrology: 31 June 1960")                 << int(Astrology)    << "ANN" << ""    << "31" << "June"      << "1960" << "Please Enter Correct Date of Birth !" << stays;
-    QTest::newRow("astrology: 29 February 1940")             << int(Astrology)    << "ANN" << ""    << "29" << "February"  << "1940" << "" << "";
-    QTest::newRow("soulmate: no name")                       << int(Soulmate)     << ""    << ""    << "1"  << "January"   << "1930" << "Please Enter Your Name" << "txtName";
-    QTest::newRow("soulmate: 30 February 2000")              << int(Soulmate)     << "ANN" << ""    << "30" << "February"  << "2000" << febOrMonth << stays;
-    QTest::newRow("soulmate: 31 April 1930")                 << int(Soulmate)     << "ANN" << ""    << "31" << "April"     << "1930" << thirtyFirstOrMonth << stays;
-    QTest::newRow("soulmate: 31 March 2012")                 << int(Soulmate)     << "ANN" << ""    << "31" << "March"     << "2012" << "" << "";
-    QTest::newRow("spiritual: no name")                      << int(Spiritual)    << ""    << ""    << "1"  << "January"   << "1900" << "Please Enter Your Name" << "txtName";
-    QTest::newRow("spiritual: 29 February 1900")             << int(Spiritual)    << "ANN" << ""    << "29" << "February"  << "1900" << febOrMonth << stays;
-    QTest::newRow("spiritual: 29 February 2024")             << int(Spiritual)    << "ANN" << ""    << "29" << "February"  << "2024" << "" << "";
-    QTest::newRow("spiritual: 31 November 1999")             << int(Spiritual)    << "ANN" << ""    << "31" << "November"  << "1999" << thirtyFirstOrMonth << stays;
+    QTest::newRow("astrology: no name")                      << Astrology    << ""    << ""    << "1"  << "January"   << "1940" << "Please Enter Your Name" << "txtName";
+    QTest::newRow("astrology: no name and 29 February 1941") << Astrology    << ""    << ""    << "29" << "February"  << "1941" << "Please Enter Your Name" << "txtName";
+    QTest::newRow("astrology: 29 February 1941")             << Astrology    << "ANN" << ""    << "29" << "February"  << "1941" << "Please Enter Correct Date Of Birth !" << "cboDate";
+    QTest::newRow("astrology: 31 June 1960")                 << Astrology    << "ANN" << ""    << "31" << "June"      << "1960" << "Please Enter Correct Date of Birth !" << stays;
+    QTest::newRow("astrology: 29 February 1940")             << Astrology    << "ANN" << ""    << "29" << "February"  << "1940" << "" << "";
+    QTest::newRow("soulmate: no name")                       << Soulmate     << ""    << ""    << "1"  << "January"   << "1930" << "Please Enter Your Name" << "txtName";
+    QTest::newRow("soulmate: 30 February 2000")              << Soulmate     << "ANN" << ""    << "30" << "February"  << "2000" << febOrMonth << stays;
+    QTest::newRow("soulmate: 31 April 1930")                 << Soulmate     << "ANN" << ""    << "31" << "April"     << "1930" << thirtyFirstOrMonth << stays;
+    QTest::newRow("soulmate: 31 March 2012")                 << Soulmate     << "ANN" << ""    << "31" << "March"     << "2012" << "" << "";
+    QTest::newRow("spiritual: no name")                      << Spiritual    << ""    << ""    << "1"  << "January"   << "1900" << "Please Enter Your Name" << "txtName";
+    QTest::newRow("spiritual: 29 February 1900")             << Spiritual    << "ANN" << ""    << "29" << "February"  << "1900" << febOrMonth << stays;
+    QTest::newRow("spiritual: 29 February 2024")             << Spiritual    << "ANN" << ""    << "29" << "February"  << "2024" << "" << "";
+    QTest::newRow("spiritual: 31 November 1999")             << Spiritual    << "ANN" << ""    << "31" << "November"  << "1999" << thirtyFirstOrMonth << stays;
 
     // The profile's name boxes and lists are checked as the numerology forms' are.
-    QTest::newRow("profile: no first name")                  << int(Profile)      << ""    << "LEE" << "1"  << "January"   << "1900" << "Please Enter Your First Name" << "txtFirstName";
-    QTest::newRow("profile: last name of spaces")            << int(Profile)      << "ANN" << "  "  << "1"  << "January"   << "1900" << "Please Enter Your Last Name" << "txtLastName";
-    QTest::newRow("profile: no year")                        << int(Profile)      << "ANN" << "LEE" << "1"  << "January"   << ""     << "Please Specify Your Birth Year" << "cboYear";
-    QTest::newRow("profile: 29 February 2100")               << int(Profile)      << "ANN" << "LEE" << "29" << "February"  << "2100" << febOrMonth << stays;
-    QTest::newRow("profile: 31 April 2030")                  << int(Profile)      << "ANN" << "LEE" << "31" << "April"     << "2030" << thirtyFirstOrMonth << stays;
-    QTest::newRow("profile: 31 December 2100")               << int(Profile)      << "ANN" << "LEE" << "31" << "December"  << "2100" << "" << "";
+    QTest::newRow("profile: no first name")                  << Profile      << ""    << "LEE" << "1"  << "January"   << "1900" << "Please Enter Your First Name" << "txtFirstName";
+    QTest::newRow("profile: last name of spaces")            << Profile      << "ANN" << "  "  << "1"  << "January"   << "1900" << "Please Enter Your Last Name" << "txtLastName";
+    QTest::newRow("profile: no year")                        << Profile      << "ANN" << "LEE" << "1"  << "January"   << ""     << "Please Specify Your Birth Year" << "cboYear";
+    QTest::newRow("profile: 29 February 2100")               << Profile      << "ANN" << "LEE" << "29" << "February"  << "2100" << febOrMonth << stays;
+    QTest::newRow("profile: 31 April 2030")                  << Profile      << "ANN" << "LEE" << "31" << "April"     << "2030" << thirtyFirstOrMonth << stays;
+    QTest::newRow("profile: 31 December 2100")               << Profile      << "ANN" << "LEE" << "31" << "December"  << "2100" << "" << "";
     // clang-format on
 }
 
 void tst_InputForms::validateEntry()
 {
-    QFETCH(int, reading);
+    QFETCH(Reading, reading);
     QFETCH(QString, firstName);
     QFETCH(QString, lastName);
     QFETCH(QString, day);
@@ -245,7 +271,7 @@ void tst_InputForms::validateEntry()
     QFETCH(QString, message);
     QFETCH(QString, focus);
 
-    InputForm *form = openInputForm(reading);
+    InputPage *form = openInputPage(reading);
     enterName(form, firstName, lastName);
     pickDate(form, day, month, year);
     m_desktop.messages.clear();
@@ -254,10 +280,9 @@ void tst_InputForms::validateEntry()
 
     if (message.isEmpty()) {
         QCOMPARE(m_desktop.messageTexts(), QStringList());
-        QVERIFY(!form->isFormVisible());
-        DisplayForm *display = loadedForm<DisplayForm>();
-        QVERIFY(display);
-        QVERIFY(display->isFormVisible());
+        QVERIFY(!form->isVisible());
+        QVERIFY(displayShown());
+        QVERIFY(shownPage()->isVisible());
         QVERIFY(!startPanelVisible());
         return;
     }
@@ -267,55 +292,63 @@ void tst_InputForms::validateEntry()
     QCOMPARE(m_desktop.messages.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
-    QVERIFY(form->isFormVisible());
-    QVERIFY(!loadedForm<DisplayForm>());
+    QCOMPARE(shownPage(), form);
+    QVERIFY(!form->displayPage());
     QCOMPARE(control<QComboBox>(form, "cboDate")->currentText(), day);
 }
 
-void tst_InputForms::singleNameBoxTakesLettersOnly_data()
+void tst_InputForms::nameBoxesTakeLettersOnly_data()
 {
-    QTest::addColumn<int>("reading");
-    // clang-format off
-    QTest::newRow("Karmic Astrology")      << int(Astrology);
-    QTest::newRow("Zodiac Soulmate Sign")  << int(Soulmate);
-    QTest::newRow("Zodiac Spiritual Sign") << int(Spiritual);
-    // clang-format on
+    QTest::addColumn<Reading>("reading");
+    QTest::addColumn<QString>("boxName");
+    for (const ReadingKind &kind : readingKinds()) {
+        const QStringList boxes = hasNameBoxes(kind.reading)
+                                      ? QStringList{"txtFirstName", "txtMiddleName", "txtLastName"}
+                                      : QStringList{"txtName"};
+        for (const QString &box : boxes)
+            QTest::addRow("%s %s", word(kind.reading), qPrintable(box)) << kind.reading << box;
+    }
 }
 
-void tst_InputForms::singleNameBoxTakesLettersOnly()
+// Every name box takes letters, as capitals, spaces, hyphens and apostrophes; any other typed
+// character is refused with a message and leaves the box as it was.
+void tst_InputForms::nameBoxesTakeLettersOnly()
 {
-    QFETCH(int, reading);
-    InputForm *form = openInputForm(reading);
-    QLineEdit *box = control<QLineEdit>(form, "txtName");
+    QFETCH(Reading, reading);
+    QFETCH(QString, boxName);
+    InputPage *form = openInputPage(reading);
+    auto *box = form->findChild<QLineEdit *>(boxName);
     QVERIFY(box);
     box->setFocus();
     m_desktop.messages.clear();
 
-    QTest::keyClicks(box, "ann Lee");
-    QCOMPARE(box->text(), QString("ANN LEE"));
+    QTest::keyClicks(box, "ann o'neil-l");
+    // A small letter with an accent, as a keyboard with that key types it.
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QStringLiteral("é"), Qt::NoModifier);
+    QTest::keyClicks(box, "e");
+    QCOMPARE(box->text(), QString("ANN O'NEIL-LÉE"));
     QVERIFY(m_desktop.messages.isEmpty());
 
     QTest::keyClick(box, '7');
-    QCOMPARE(box->text(), QString("ANN LEE"));
+    QCOMPARE(box->text(), QString("ANN O'NEIL-LÉE"));
     QCOMPARE(m_desktop.messageTexts(), QStringList("Please Enter only Letters"));
     QCOMPARE(m_desktop.messages.first().icon, QMessageBox::Information);
     QCOMPARE(m_desktop.messages.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 
-    QTest::keyClicks(box, "-.'");
-    QCOMPARE(box->text(), QString("ANN LEE"));
+    QTest::keyClicks(box, ".,1");
+    QCOMPARE(box->text(), QString("ANN O'NEIL-LÉE"));
     QCOMPARE(m_desktop.messages.size(), 4);
 
     m_desktop.messages.clear();
     QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClick(box, Qt::Key_Return);
-    QCOMPARE(box->text(), QString("ANN LE"));
+    QCOMPARE(box->text(), QString("ANN O'NEIL-LÉ"));
     QVERIFY(m_desktop.messages.isEmpty());
 }
 
 void tst_InputForms::nameBoxesTakeEveryRouteAsTyping_data()
 {
     QTest::addColumn<TextRoute>("route");
-    QTest::addColumn<int>("reading");
+    QTest::addColumn<Reading>("reading");
     QTest::addColumn<QString>("entered");
     QTest::addColumn<QString>("expected"); // after "ANN " was typed
     QTest::addColumn<bool>("refused");
@@ -325,11 +358,14 @@ void tst_InputForms::nameBoxesTakeEveryRouteAsTyping_data()
             return QTest::addRow("%s, %s", routeName(route), what) << route;
         };
         // clang-format off
-        row("single name, small letters") << int(Astrology)    << "lee"      << "ANN LEE"      << false;
-        row("single name, accent")        << int(Soulmate)     << "Zoë"      << "ANN "         << true;
-        row("single name, digits")        << int(Spiritual)    << "7 up"     << "ANN "         << true;
-        row("numerology, accent")         << int(KarmicDebt)   << "zoë"      << "ANN ZOË"      << false;
-        row("numerology, punctuation")    << int(KarmicLesson) << "o'neil-2" << "ANN O'NEIL-2" << false;
+        row("single name, small letters") << Astrology    << "lee"        << "ANN LEE"        << false;
+        row("single name, accent")        << Soulmate     << "Zoë"        << "ANN ZOË"        << false;
+        row("single name, Cyrillic")      << Astrology    << "Иван"       << "ANN ИВАН"       << false;
+        row("single name, digits")        << Spiritual    << "7 up"       << "ANN "           << true;
+        row("numerology, accent")         << KarmicDebt   << "zoë"        << "ANN ZOË"        << false;
+        row("numerology, punctuation")    << KarmicLesson << "o'neil-lee" << "ANN O'NEIL-LEE" << false;
+        row("numerology, a digit")        << KarmicLesson << "o'neil-2"   << "ANN "           << true;
+        row("profile, a full stop")       << Profile      << "lee."       << "ANN "           << true;
         // clang-format on
     }
 }
@@ -337,13 +373,13 @@ void tst_InputForms::nameBoxesTakeEveryRouteAsTyping_data()
 // Text that is pasted, dropped or committed by an input method gives the result typing would.
 void tst_InputForms::nameBoxesTakeEveryRouteAsTyping()
 {
-    QFETCH(int, reading);
+    QFETCH(Reading, reading);
     QFETCH(TextRoute, route);
     QFETCH(QString, entered);
     QFETCH(QString, expected);
     QFETCH(bool, refused);
 
-    InputForm *form = openInputForm(reading);
+    InputPage *form = openInputPage(reading);
     QLineEdit *box = control<QLineEdit>(form, "txtName") ? control<QLineEdit>(form, "txtName")
                                                          : control<QLineEdit>(form, "txtFirstName");
     box->setFocus();
@@ -359,61 +395,28 @@ void tst_InputForms::nameBoxesTakeEveryRouteAsTyping()
         QCOMPARE(box->cursorPosition(), expected.size());
 }
 
-void tst_InputForms::numerologyNameBoxesOnlyUpperCase_data()
-{
-    QTest::addColumn<int>("reading");
-    QTest::addColumn<QString>("boxName");
-    for (int reading : {KarmicDebt, KarmicLesson, Profile}) {
-        for (const char *box : {"txtFirstName", "txtMiddleName", "txtLastName"}) {
-            const char *form = reading == KarmicDebt     ? "debt"
-                               : reading == KarmicLesson ? "lesson"
-                                                         : "profile";
-            const QString row =
-                QStringLiteral("%1 %2").arg(QLatin1String(form)).arg(QLatin1String(box));
-            QTest::newRow(qPrintable(row)) << reading << QString(box);
-        }
-    }
-}
-
-void tst_InputForms::numerologyNameBoxesOnlyUpperCase()
-{
-    QFETCH(int, reading);
-    QFETCH(QString, boxName);
-    InputForm *form = openInputForm(reading);
-    auto *box = form->findChild<QLineEdit *>(boxName);
-    QVERIFY(box);
-    box->setFocus();
-    m_desktop.messages.clear();
-
-    QTest::keyClicks(box, "a1-.b Z7");
-    QTest::keyClick(box, Qt::Key_Backspace);
-
-    QCOMPARE(box->text(), QString("A1-.B Z"));
-    QVERIFY(m_desktop.messages.isEmpty());
-}
-
 void tst_InputForms::tabOrder_data()
 {
-    QTest::addColumn<int>("reading");
+    QTest::addColumn<Reading>("reading");
     QTest::addColumn<QStringList>("order");
     const QStringList singleName = {"txtName", "cboDate", "cboMonth",
                                     "cboYear", "cmdNext", "cmdExit"};
     const QStringList numerology = {"txtFirstName", "txtMiddleName", "txtLastName", "cboMonth",
                                     "cboDate",      "cboYear",       "cmdNext",     "cmdExit"};
     // clang-format off
-    QTest::newRow("Karmic Astrology")      << int(Astrology)    << singleName;
-    QTest::newRow("Karmic Debt Number")    << int(KarmicDebt)   << numerology;
-    QTest::newRow("Karmic Lesson Number")  << int(KarmicLesson) << numerology;
-    QTest::newRow("Zodiac Soulmate Sign")  << int(Soulmate)     << singleName;
-    QTest::newRow("Zodiac Spiritual Sign") << int(Spiritual)    << singleName;
+    QTest::newRow("Karmic Astrology")      << Astrology    << singleName;
+    QTest::newRow("Karmic Debt Number")    << KarmicDebt   << numerology;
+    QTest::newRow("Karmic Lesson Number")  << KarmicLesson << numerology;
+    QTest::newRow("Zodiac Soulmate Sign")  << Soulmate     << singleName;
+    QTest::newRow("Zodiac Spiritual Sign") << Spiritual    << singleName;
     // clang-format on
 }
 
 void tst_InputForms::tabOrder()
 {
-    QFETCH(int, reading);
+    QFETCH(Reading, reading);
     QFETCH(QStringList, order);
-    InputForm *form = openInputForm(reading);
+    InputPage *form = openInputPage(reading);
     form->findChild<QWidget *>(order.first())->setFocus();
 
     QStringList visited;
@@ -434,9 +437,9 @@ void tst_InputForms::everyFieldHasItsLabel_data()
 // Each field is the buddy of its label, so the label's mnemonic and screen readers reach it.
 void tst_InputForms::everyFieldHasItsLabel()
 {
-    QFETCH(int, reading);
+    QFETCH(Reading, reading);
     QFETCH(QStringList, order);
-    InputForm *form = openInputForm(reading);
+    InputPage *form = openInputPage(reading);
 
     QStringList buddies;
     for (const QLabel *label : form->findChildren<QLabel *>()) {
@@ -451,67 +454,69 @@ void tst_InputForms::everyFieldHasItsLabel()
 
 void tst_InputForms::fileMenuNextRunsNext_data()
 {
-    QTest::addColumn<int>("reading");
+    QTest::addColumn<Reading>("reading");
     QTest::addColumn<QString>("menuName");
     QTest::addColumn<QString>("itemName");
     // clang-format off
-    QTest::newRow("Karmic Astrology")      << int(Astrology)    << "mnuFile" << "mnuNext";
-    QTest::newRow("Karmic Debt Number")    << int(KarmicDebt)   << "nuFile"  << "mnuNext";
-    QTest::newRow("Karmic Lesson Number")  << int(KarmicLesson) << "nuFile"  << "mnuNext";
-    QTest::newRow("Zodiac Soulmate Sign")  << int(Soulmate)     << "mnuFile" << "mnuFindSoulmateSign";
-    QTest::newRow("Zodiac Spiritual Sign") << int(Spiritual)    << "mnuFile" << "mnuFindMySpritualSgn";
-    QTest::newRow("Karmic Profile")        << int(Profile)      << "mnuFile" << "mnuNext";
+    QTest::newRow("Karmic Astrology")      << Astrology    << "mnuFile" << "mnuNext";
+    QTest::newRow("Karmic Debt Number")    << KarmicDebt   << "nuFile"  << "mnuNext";
+    QTest::newRow("Karmic Lesson Number")  << KarmicLesson << "nuFile"  << "mnuNext";
+    QTest::newRow("Zodiac Soulmate Sign")  << Soulmate     << "mnuFile" << "mnuFindSoulmateSign";
+    QTest::newRow("Zodiac Spiritual Sign") << Spiritual    << "mnuFile" << "mnuFindMySpritualSgn";
+    QTest::newRow("Karmic Profile")        << Profile      << "mnuFile" << "mnuNext";
     // clang-format on
 }
 
 void tst_InputForms::fileMenuNextRunsNext()
 {
-    QFETCH(int, reading);
+    QFETCH(Reading, reading);
     QFETCH(QString, menuName);
     QFETCH(QString, itemName);
-    InputForm *form = openInputForm(reading);
+    InputPage *form = openInputPage(reading);
     auto *menu = form->findChild<QMenu *>(menuName);
     QVERIFY(menu);
     QCOMPARE(menu->title(), QString("&File"));
+    // The menu is the page's, shown in the main window's menu bar while the page is.
+    QVERIFY(form->actions().contains(menu->menuAction()));
     QAction *next = form->findChild<QAction *>(itemName);
     QVERIFY(next && menu->actions().contains(next));
 
     next->trigger(); // an empty name is refused
     QCOMPARE(m_desktop.messages.size(), 1);
-    QVERIFY(!loadedForm<DisplayForm>());
+    QVERIFY(!form->displayPage());
 
     enterName(form, "ANN", "LEE");
     next->trigger();
     flushDeletes();
-    QVERIFY(!form->isFormVisible());
-    QVERIFY(loadedForm<DisplayForm>() && loadedForm<DisplayForm>()->isFormVisible());
+    QVERIFY(!form->isVisible());
+    QVERIFY(displayShown());
 }
 
 // Next is the default button: Enter in a name box or a list runs it, as clicking it does; Enter
 // on another button presses that button.
 void tst_InputForms::enterPressesNext_data()
 {
-    QTest::addColumn<int>("reading");
+    QTest::addColumn<Reading>("reading");
     QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("opensReading");
     // clang-format off
-    QTest::newRow("astrology, name box")    << int(Astrology)    << "txtName"     << true;
-    QTest::newRow("astrology, year list")   << int(Astrology)    << "cboYear"     << true;
-    QTest::newRow("debt, last name box")    << int(KarmicDebt)   << "txtLastName" << true;
-    QTest::newRow("lesson, month list")     << int(KarmicLesson) << "cboMonth"    << true;
-    QTest::newRow("soulmate, name box")     << int(Soulmate)     << "txtName"     << true;
-    QTest::newRow("spiritual, day list")    << int(Spiritual)    << "cboDate"     << true;
-    QTest::newRow("profile, middle name")   << int(Profile)      << "txtMiddleName" << true;
-    QTest::newRow("astrology, Exit button") << int(Astrology)    << "cmdExit"     << false;
+    QTest::newRow("astrology, name box")    << Astrology    << "txtName"       << true;
+    QTest::newRow("astrology, year list")   << Astrology    << "cboYear"       << true;
+    QTest::newRow("debt, last name box")    << KarmicDebt   << "txtLastName"   << true;
+    QTest::newRow("lesson, month list")     << KarmicLesson << "cboMonth"      << true;
+    QTest::newRow("soulmate, name box")     << Soulmate     << "txtName"       << true;
+    QTest::newRow("spiritual, day list")    << Spiritual    << "cboDate"       << true;
+    QTest::newRow("profile, middle name")   << Profile      << "txtMiddleName" << true;
+    QTest::newRow("astrology, Exit button") << Astrology    << "cmdExit"       << false;
     // clang-format on
 }
 
 void tst_InputForms::enterPressesNext()
 {
-    QFETCH(int, reading);
+    QFETCH(Reading, reading);
     QFETCH(QString, field);
     QFETCH(bool, opensReading);
-    QPointer<InputForm> form = openInputForm(reading);
+    QPointer<InputPage> form = openInputPage(reading);
     QVERIFY(button(form, "cmdNext")->isDefault());
     auto *target = form->findChild<QWidget *>(field);
     QVERIFY(target);
@@ -522,33 +527,34 @@ void tst_InputForms::enterPressesNext()
     if (!opensReading) {
         flushDeletes();
         QVERIFY(form.isNull()); // Exit pressed
+        QVERIFY(!openedReading());
         return;
     }
 
     enterName(form, "ANN", "LEE");
     QTest::keyClick(target, Qt::Key_Enter, Qt::KeypadModifier);
     flushDeletes();
-    QVERIFY(!form->isFormVisible());
-    QVERIFY(loadedForm<DisplayForm>() && loadedForm<DisplayForm>()->isFormVisible());
+    QVERIFY(!form->isVisible());
+    QVERIFY(displayShown());
 }
 
-void tst_InputForms::exitUnloadsAndShowsStartPanel_data()
+void tst_InputForms::exitClosesTheReadingAndShowsStartPanel_data()
 {
-    QTest::addColumn<int>("reading");
+    QTest::addColumn<Reading>("reading");
     QTest::addColumn<QString>("way");
-    const char *readings[] = {"astrology", "debt", "lesson", "soulmate", "spiritual"};
-    for (int reading = Astrology; reading <= Spiritual; ++reading) {
-        for (const char *way : {"cmdExit", "mnuExit", "close box"}) {
-            QTest::addRow("%s %s", readings[reading], way) << reading << QString(way);
-        }
+    for (const ReadingKind &kind : readingKinds()) {
+        for (const char *way : {"cmdExit", "mnuExit", "close box"})
+            QTest::addRow("%s %s", word(kind.reading), way) << kind.reading << QString(way);
     }
 }
 
-void tst_InputForms::exitUnloadsAndShowsStartPanel()
+void tst_InputForms::exitClosesTheReadingAndShowsStartPanel()
 {
-    QFETCH(int, reading);
+    QFETCH(Reading, reading);
     QFETCH(QString, way);
-    QPointer<InputForm> form = openInputForm(reading);
+    QPointer<InputPage> form = openInputPage(reading);
+    QPointer<ReadingWindow> window = openedReading();
+    QVERIFY(window);
     QVERIFY(!startPanelVisible());
 
     if (way == "cmdExit")
@@ -556,102 +562,103 @@ void tst_InputForms::exitUnloadsAndShowsStartPanel()
     else if (way == "mnuExit")
         form->findChild<QAction *>(way)->trigger();
     else
-        QVERIFY(form->frame()->close());
+        QVERIFY(frameAround(form)->close());
     flushDeletes();
 
     QVERIFY(form.isNull());
-    QVERIFY(readingForms().isEmpty());
+    QVERIFY(window.isNull());
+    QVERIFY(!openedReading());
     QVERIFY(startPanelVisible());
     QVERIFY(mainWindow()->workspace()->subWindowList().isEmpty());
 }
 
-QTEST_MAIN(tst_InputForms)
-// The reading's input form in a main window at its smallest, so that the form's top part scrolls.
-FormBody *tst_InputForms::openSqueezedForm(int reading)
+// The reading's input page in a main window at its smallest, so that the page's top part scrolls.
+ReadingWindow *tst_InputForms::openSqueezedReading(Reading reading)
 {
-    frmMDI *main = mainWindow();
+    MainWindow *main = mainWindow();
     main->showNormal();
     main->resize(main->minimumSize());
-    InputForm *form = openInputForm(reading);
-    auto *body = form ? form->findChild<FormBody *>() : nullptr;
-    if (!body || !QTest::qWaitFor([body] { return body->verticalScrollBar()->maximum() > 0; }))
+    openInputPage(reading);
+    ReadingWindow *window = openedReading();
+    if (!window ||
+        !QTest::qWaitFor([window] { return window->verticalScrollBar()->maximum() > 0; }))
         return nullptr;
-    body->verticalScrollBar()->setValue(0);
-    return body;
+    window->verticalScrollBar()->setValue(0);
+    return window;
 }
 
-static bool isInView(FormBody *body, QWidget *control)
+static bool isInView(ReadingWindow *window, QWidget *control)
 {
-    const QRect rect(control->mapTo(body->viewport(), QPoint(0, 0)), control->size());
-    return body->viewport()->rect().contains(rect);
+    const QRect rect(control->mapTo(window->viewport(), QPoint(0, 0)), control->size());
+    return window->viewport()->rect().contains(rect);
 }
 
 void tst_InputForms::focusedControlScrollsIntoView_data()
 {
-    QTest::addColumn<int>("reading");
+    QTest::addColumn<Reading>("reading");
     QTest::addColumn<bool>("byTab");
 
-    for (int reading : {Astrology, KarmicDebt}) {
-        QTest::addRow("reading %d, Tab", reading) << reading << true;
-        QTest::addRow("reading %d, programmatic", reading) << reading << false;
+    for (Reading reading : {Astrology, KarmicDebt}) {
+        QTest::addRow("%s, Tab", word(reading)) << reading << true;
+        QTest::addRow("%s, programmatic", word(reading)) << reading << false;
     }
 }
 
-// The lowest control of the squeezed form's top part, out of view, gets the focus.
+// The lowest control of the squeezed page's top part, out of view, gets the focus.
 void tst_InputForms::focusedControlScrollsIntoView()
 {
-    QFETCH(int, reading);
+    QFETCH(Reading, reading);
     QFETCH(bool, byTab);
-    FormBody *body = openSqueezedForm(reading);
-    QVERIFY(body);
+    ReadingWindow *window = openSqueezedReading(reading);
+    QVERIFY(window);
 
     QList<QWidget *> controls;
-    for (QWidget *child : body->widget()->findChildren<QWidget *>()) {
-        if (child->isVisibleTo(body) && child->focusPolicy() & Qt::TabFocus)
+    for (QWidget *child : window->widget()->findChildren<QWidget *>()) {
+        if (child->isVisibleTo(window) && child->focusPolicy() & Qt::TabFocus)
             controls.append(child);
     }
     QVERIFY(!controls.isEmpty());
-    const auto yOf = [body](QWidget *w) { return w->mapTo(body->widget(), QPoint(0, 0)).y(); };
+    const auto yOf = [window](QWidget *w) { return w->mapTo(window->widget(), QPoint(0, 0)).y(); };
     QWidget *lowest = *std::max_element(controls.cbegin(), controls.cend(),
                                         [&](QWidget *a, QWidget *b) { return yOf(a) < yOf(b); });
-    QVERIFY2(!isInView(body, lowest), "nothing lies out of view");
+    QVERIFY2(!isInView(window, lowest), "nothing lies out of view");
 
     if (byTab) {
         lowest->previousInFocusChain()->setFocus(Qt::OtherFocusReason);
-        body->verticalScrollBar()->setValue(0);
+        window->verticalScrollBar()->setValue(0);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     } else {
         lowest->setFocus(Qt::OtherFocusReason);
     }
     QTRY_COMPARE(QApplication::focusWidget(), lowest);
-    QTRY_VERIFY(isInView(body, lowest));
+    QTRY_VERIFY(isInView(window, lowest));
 }
 
 void tst_InputForms::wheelOverAListScrollsTheFormUnlessTheListHasFocus_data()
 {
-    QTest::addColumn<int>("reading");
+    QTest::addColumn<Reading>("reading");
     QTest::addColumn<bool>("focused");
 
-    for (int reading : {Astrology, KarmicDebt}) {
-        QTest::addRow("reading %d, list without focus", reading) << reading << false;
-        QTest::addRow("reading %d, focused list", reading) << reading << true;
+    for (Reading reading : {Astrology, KarmicDebt}) {
+        QTest::addRow("%s, list without focus", word(reading)) << reading << false;
+        QTest::addRow("%s, focused list", word(reading)) << reading << true;
     }
 }
 
 void tst_InputForms::wheelOverAListScrollsTheFormUnlessTheListHasFocus()
 {
-    QFETCH(int, reading);
+    QFETCH(Reading, reading);
     QFETCH(bool, focused);
-    FormBody *body = openSqueezedForm(reading);
-    QVERIFY(body);
-    auto *list = body->widget()->findChild<QComboBox *>();
+    ReadingWindow *window = openSqueezedReading(reading);
+    QVERIFY(window);
+    auto *list = window->widget()->findChild<QComboBox *>();
     QVERIFY(list);
     list->setCurrentIndex(list->count() / 2);
     if (focused)
         list->setFocus(Qt::OtherFocusReason);
     else
-        body->window()->setFocus(Qt::OtherFocusReason);
-    QScrollBar *scroll = body->verticalScrollBar();
+        window->window()->setFocus(Qt::OtherFocusReason);
+    QScrollBar *scroll = window->verticalScrollBar();
     scroll->setValue(0);
     const int index = list->currentIndex();
 
@@ -670,4 +677,5 @@ void tst_InputForms::wheelOverAListScrollsTheFormUnlessTheListHasFocus()
     }
 }
 
+QTEST_MAIN(tst_InputForms)
 #include "tst_inputforms.moc"

@@ -17,22 +17,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     const std::optional<Lumo::KarFields> fields = Lumo::readKarFile(buffer);
-    // An accepted file always has a name, and it holds no control characters.
-    if (fields && fields->name.isEmpty())
+    // An accepted file of the versions this program reads (1 and 2) always has a name, and it
+    // holds no control characters; a file of a later version gives its version alone.
+    if (fields && fields->version <= 2) {
+        if (fields->name.trimmed().isEmpty())
+            __builtin_trap();
+        for (const QChar c : fields->name) {
+            if (c.category() == QChar::Other_Control)
+                __builtin_trap();
+        }
+    } else if (fields && !fields->name.isEmpty()) {
         __builtin_trap();
+    }
 
     buffer.seek(0);
     const Lumo::SavedReadingFile saved = Lumo::readSavedReading(buffer);
-    if (saved.fields) {
-        const Lumo::KarFields &first = *saved.fields;
+    if (saved.reading) {
+        // Saved again, in whichever version its name needs, it reads back the same.
         QBuffer again;
-        again.setData(Lumo::encodeKarFile(first.name, first.day.toInt(), first.monthName,
-                                          first.year.toInt()));
+        again.setData(Lumo::encodeKarFile(*saved.reading));
         again.open(QIODevice::ReadOnly);
         const Lumo::SavedReadingFile reread = Lumo::readSavedReading(again);
-        if (!reread.fields || reread.fields->name != first.name ||
-            reread.fields->day != first.day || reread.fields->monthName != first.monthName ||
-            reread.fields->year != first.year)
+        if (reread.reading != saved.reading)
             __builtin_trap();
     }
 

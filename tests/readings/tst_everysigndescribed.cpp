@@ -1,7 +1,7 @@
 #include "readings/astrology/lunarnodes.h"
-#include "readings/soulmate/modzodiacsoulmatesign.h"
-#include "readings/spiritual/modzodiacspiritualsign.h"
-#include "support/readingfixture.h"
+#include "readings/astrology/nodetexts.h"
+#include "readings/zodiacsign/zodiacsign.h"
+#include "support/mainwindowfixture.h"
 #include "support/scripteddesktop.h"
 
 #include <QLabel>
@@ -15,32 +15,42 @@ using namespace Lumo::Testing;
 
 namespace {
 
-// What the three date readings show for a sign, as a test finds it on the display form.
+// What the three date readings show for a sign, as a test finds it on the display page.
 struct DateReading
 {
     const char *name;
-    int button; // the main window's button that opens it
+    Reading reading;
     const char *signLabel;
     QStringList descriptions; // the controls under the sign that describe it
+    // The sign as the display page names it; empty for none.
     std::function<QString(const QDate &)> signOn;
 };
 
 const DateReading dateReadings[] = {
     {"node",
-     0,
+     Reading::KarmicAstrology,
      "lblNorthSign",
      {"lblNorthKeyWord", "txtNorthDesc", "lblSouthKeyWord", "txtSouthDesc"},
-     [](const QDate &date) { return northNodeOn(date); }},
+     [](const QDate &date) {
+         const std::optional<Zodiac::Sign> sign = northNodeSign(date);
+         return sign ? northNodeName(*sign) : QString();
+     }},
     {"juno",
-     3,
+     Reading::ZodiacSoulmateSign,
      "lblSoulmateSign",
      {"lblSignDesc"},
-     [](const QDate &date) { return junoSignOn(date).value_or(QString()); }},
+     [](const QDate &date) {
+         const std::optional<Zodiac::Sign> sign = junoSign(date);
+         return sign ? signName(*sign) : QString();
+     }},
     {"neptune",
-     4,
+     Reading::ZodiacSpiritualSign,
      "lblSpritualSign",
      {"lblSignDesc"},
-     [](const QDate &date) { return neptuneSignOn(date).value_or(QString()); }},
+     [](const QDate &date) {
+         const std::optional<Zodiac::Sign> sign = neptuneSign(date);
+         return sign ? signName(*sign) : QString();
+     }},
 };
 
 const DateReading &dateReading(const QString &name)
@@ -64,13 +74,12 @@ QString shownText(QWidget *form, const QString &name)
 } // namespace
 
 // Whatever sign a date of birth from 1900 to 2100 gives, the reading describes it: the display
-// form shows words under every sign, never an empty description.
+// page shows words under every sign, never an empty description.
 class tst_EverySignDescribed : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { closeAllForms(); }
     void signIsDescribed_data();
     void signIsDescribed();
 };
@@ -112,18 +121,16 @@ void tst_EverySignDescribed::signIsDescribed()
     QFETCH(QDate, date);
     QFETCH(QString, sign);
     const DateReading &dateReading = ::dateReading(reading);
-    ReadingFixture fixture;
+    MainWindowFixture fixture;
     ScriptedDesktop desktop;
-    frmMDI *main = ReadingFixture::mainWindow();
-    main->OpenReading(dateReading.button);
-    InputForm *input = main->activeMdiChild();
-    ReadingFixture::typeName(control<QLineEdit>(input, "txtName"), QStringLiteral("Ann Lee"));
+    InputPage *input = openInputPage(dateReading.reading);
+    typeName(control<QLineEdit>(input, "txtName"), QStringLiteral("Ann Lee"));
     pickDate(input, QString::number(date.day()), QLocale::c().standaloneMonthName(date.month()),
              QString::number(date.year()));
     QTest::mouseClick(control<QPushButton>(input, "cmdNext"), Qt::LeftButton);
 
-    Form *display = latestReadingForm(main->workspace());
-    QVERIFY(display && display != input && display->isFormVisible());
+    DisplayPage *display = shownPage<DisplayPage>();
+    QVERIFY(display && display->isVisible());
     QCOMPARE(desktop.messageTexts(), QStringList());
     const QString shownSign = shownText(display, QLatin1String(dateReading.signLabel));
     QVERIFY(!shownSign.isEmpty());

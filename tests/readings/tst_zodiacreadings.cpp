@@ -1,10 +1,6 @@
-#include "readings/soulmate/modzodiacsoulmatesign.h"
-#include "readings/soulmate/soulmateforms.h"
-#include "readings/soulmate/soulmatetexts.h"
-#include "readings/spiritual/modzodiacspiritualsign.h"
-#include "readings/spiritual/spiritualforms.h"
-#include "readings/spiritual/spiritualtexts.h"
-#include "support/readingfixture.h"
+#include "readings/zodiacsign/signpages.h"
+#include "readings/zodiacsign/zodiacsign.h"
+#include "support/mainwindowfixture.h"
 #include "support/scripteddesktop.h"
 
 #include <QLabel>
@@ -21,43 +17,50 @@ namespace {
 // What the two zodiac readings differ in, as a test sees them.
 struct ZodiacReading
 {
-    int button; // the main window's button that opens it
-    std::function<InputForm *()> input;
-    std::function<DisplayForm *()> loadedDisplay;
+    Reading reading;
+    QString displayName;
     QString signLabel;
-    std::function<QString(const QString &sign)> description;
+    QString (*describe)(Zodiac::Sign sign);
+
+    QString description(const QString &sign) const
+    {
+        return describe(Zodiac::Sign(signNames().indexOf(sign)));
+    }
+    // Its display page, once shown.
+    DisplayPage *display() const
+    {
+        auto *page = readingPage<SignDisplayPage>();
+        return page && page->objectName() == displayName ? page : nullptr;
+    }
 };
 
 const ZodiacReading &zodiac(const QString &name)
 {
     static const ZodiacReading soulmate{
-        3,
-        [] { return loadedForm<SignInputForm>("frmZodiacSoulmateSignMain"); },
-        [] { return loadedForm<SignDisplayForm>("frmZodiacSoulmateSignDisplay"); },
+        Reading::ZodiacSoulmateSign,
+        QStringLiteral("frmZodiacSoulmateSignDisplay"),
         QStringLiteral("lblSoulmateSign"),
-        soulmateDescription,
+        describeSoulmateSign,
     };
     static const ZodiacReading spiritual{
-        4,
-        [] { return loadedForm<SignInputForm>("frmZodiacSpiritualSignMain"); },
-        [] { return loadedForm<SignDisplayForm>("frmZodiacSpiritualSignDisplay"); },
+        Reading::ZodiacSpiritualSign,
+        QStringLiteral("frmZodiacSpiritualSignDisplay"),
         QStringLiteral("lblSpritualSign"),
-        spiritualDescription,
+        describeSpiritualSign,
     };
     return name == "soulmate" ? soulmate : spiritual;
 }
 
-InputForm *enter(const ZodiacReading &reading, const QString &day, const QString &month,
+InputPage *enter(const ZodiacReading &reading, const QString &day, const QString &month,
                  const QString &year)
 {
-    ReadingFixture::mainWindow()->OpenReading(reading.button);
-    InputForm *input = reading.input();
-    ReadingFixture::typeName(control<QLineEdit>(input, "txtName"), QStringLiteral("Mary Jones"));
+    InputPage *input = openInputPage(reading.reading);
+    typeName(control<QLineEdit>(input, "txtName"), QStringLiteral("Mary Jones"));
     pickDate(input, day, month, year);
     return input;
 }
 
-void clickNext(InputForm *input)
+void clickNext(InputPage *input)
 {
     QTest::mouseClick(input->findChild<QPushButton *>("cmdNext"), Qt::LeftButton);
 }
@@ -70,13 +73,12 @@ QString labelText(QWidget *form, const QString &name)
 
 } // namespace
 
-// The Zodiac Soulmate Sign and Zodiac Spiritual Sign readings through their forms.
+// The Zodiac Soulmate Sign and Zodiac Spiritual Sign readings through their pages.
 class tst_ZodiacReadings : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { closeAllForms(); }
     void showsTheSign_data();
     void showsTheSign();
     void twoReadingsInARowShowTheSecond_data();
@@ -118,16 +120,17 @@ void tst_ZodiacReadings::showsTheSign()
     QFETCH(QString, year);
     QFETCH(QString, sign);
     const ZodiacReading &zodiacReading = zodiac(reading);
-    ReadingFixture fixture;
+    MainWindowFixture fixture;
     ScriptedDesktop desktop;
-    InputForm *input = enter(zodiacReading, day, month, year);
+    InputPage *input = enter(zodiacReading, day, month, year);
 
     clickNext(input);
 
-    DisplayForm *display = zodiacReading.loadedDisplay();
-    QVERIFY(display && display->isFormVisible());
-    QVERIFY(!input->isFormVisible());
-    QVERIFY(ReadingFixture::mainWindow()->startPanel()->isHidden());
+    DisplayPage *display = zodiacReading.display();
+    QVERIFY(display && display->isVisible());
+    QCOMPARE(shownPage(), display);
+    QVERIFY(!input->isVisible());
+    QVERIFY(mainWindow()->startPanel()->isHidden());
     QCOMPARE(labelText(display, zodiacReading.signLabel), sign);
     QCOMPARE(labelText(display, "lblSignDesc"), zodiacReading.description(sign));
 }
@@ -151,20 +154,20 @@ void tst_ZodiacReadings::twoReadingsInARowShowTheSecond()
     QFETCH(QStringList, secondDate);
     QFETCH(QString, secondSign);
     const ZodiacReading &zodiacReading = zodiac(reading);
-    ReadingFixture fixture;
+    MainWindowFixture fixture;
     ScriptedDesktop desktop;
-    InputForm *input = enter(zodiacReading, firstDate[0], firstDate[1], firstDate[2]);
+    InputPage *input = enter(zodiacReading, firstDate[0], firstDate[1], firstDate[2]);
     clickNext(input);
-    QTest::mouseClick(zodiacReading.loadedDisplay()->findChild<QPushButton *>("cmdBack"),
-                      Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(input->isFormVisible());
+    QTest::mouseClick(zodiacReading.display()->findChild<QPushButton *>("cmdBack"), Qt::LeftButton);
+    flushDeletes();
+    QVERIFY(input->isVisible());
     QCOMPARE(control<QLineEdit>(input, "txtName")->text(), QStringLiteral("MARY JONES"));
 
     pickDate(input, secondDate[0], secondDate[1], secondDate[2]);
     clickNext(input);
 
-    DisplayForm *display = zodiacReading.loadedDisplay();
+    DisplayPage *display = zodiacReading.display();
+    QCOMPARE(shownPage(), display);
     QCOMPARE(labelText(display, zodiacReading.signLabel), secondSign);
     QCOMPARE(labelText(display, "lblSignDesc"), zodiacReading.description(secondSign));
 }
@@ -181,7 +184,7 @@ void tst_ZodiacReadings::refusedEntryShowsNoReading_data()
     // clang-format on
 }
 
-// A refused entry shows its message and no reading; the input form stays up.
+// A refused entry shows its message and no reading; the input page stays up.
 void tst_ZodiacReadings::refusedEntryShowsNoReading()
 {
     QFETCH(QString, reading);
@@ -189,17 +192,17 @@ void tst_ZodiacReadings::refusedEntryShowsNoReading()
     QFETCH(QString, dateMessage);
     QFETCH(QString, firstYear);
     const ZodiacReading &zodiacReading = zodiac(reading);
-    ReadingFixture fixture;
+    MainWindowFixture fixture;
     ScriptedDesktop desktop;
-    InputForm *input = enter(zodiacReading, badDate[0], badDate[1], badDate[2]);
+    InputPage *input = enter(zodiacReading, badDate[0], badDate[1], badDate[2]);
     clickNext(input);
     control<QLineEdit>(input, "txtName")->clear();
     pickDate(input, "1", "January", firstYear);
     clickNext(input);
 
     QCOMPARE(desktop.messageTexts(), QStringList({dateMessage, "Please Enter Your Name"}));
-    QVERIFY(!zodiacReading.loadedDisplay());
-    QVERIFY(input->isFormVisible());
+    QVERIFY(!zodiacReading.display());
+    QCOMPARE(shownPage(), input);
 }
 
 QTEST_MAIN(tst_ZodiacReadings)

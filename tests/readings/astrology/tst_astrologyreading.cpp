@@ -1,8 +1,8 @@
-#include "readings/astrology/frmkarmicastrologydisplay.h"
-#include "readings/astrology/frmkarmicastrologymain.h"
+#include "readings/astrology/astrologydisplaypage.h"
+#include "readings/astrology/astrologyinputpage.h"
 #include "readings/astrology/nodereading.h"
 #include "readings/astrology/nodetexts.h"
-#include "support/readingfixture.h"
+#include "support/mainwindowfixture.h"
 #include "support/scripteddesktop.h"
 
 #include <QLabel>
@@ -18,27 +18,24 @@ class tst_AstrologyReading : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { closeAllForms(); }
     void showsBothNodes_data();
     void showsBothNodes();
     void backThenNewDateShowsOnlyTheNewReading();
     void refusedEntryLeavesTheShownReadingAlone();
 
 private:
-    frmKarmicAstrologyDisplay *runReading(const QString &name, const QString &day,
-                                          const QString &month, const QString &year);
+    AstrologyDisplayPage *runReading(const QString &name, const QString &day, const QString &month,
+                                     const QString &year);
 };
 
-frmKarmicAstrologyDisplay *tst_AstrologyReading::runReading(const QString &name, const QString &day,
-                                                            const QString &month,
-                                                            const QString &year)
+AstrologyDisplayPage *tst_AstrologyReading::runReading(const QString &name, const QString &day,
+                                                       const QString &month, const QString &year)
 {
-    ReadingFixture::mainWindow()->OpenReading(0);
-    auto *input = openedForm<frmKarmicAstrologyMain>();
-    ReadingFixture::typeName(control<QLineEdit>(input, "txtName"), name);
+    InputPage *input = openInputPage(Reading::KarmicAstrology);
+    typeName(control<QLineEdit>(input, "txtName"), name);
     pickDate(input, day, month, year);
     QTest::mouseClick(control<QPushButton>(input, "cmdNext"), Qt::LeftButton);
-    return loadedForm<frmKarmicAstrologyDisplay>();
+    return shownPage<AstrologyDisplayPage>();
 }
 
 void tst_AstrologyReading::showsBothNodes_data()
@@ -66,10 +63,10 @@ void tst_AstrologyReading::showsBothNodes()
     QFETCH(QString, northKeywords);
     QFETCH(QString, south);
     QFETCH(QString, southKeywords);
-    ReadingFixture fixture;
+    MainWindowFixture fixture;
     ScriptedDesktop desktop;
 
-    frmKarmicAstrologyDisplay *display = runReading(QStringLiteral("ann lee"), day, month, year);
+    AstrologyDisplayPage *display = runReading(QStringLiteral("ann lee"), day, month, year);
 
     QVERIFY(display);
     QVERIFY(desktop.messages.isEmpty());
@@ -77,44 +74,43 @@ void tst_AstrologyReading::showsBothNodes()
     QCOMPARE(control<QLabel>(display, "lblNorthKeyWord")->text(), northKeywords);
     QCOMPARE(control<QLabel>(display, "lblSouthSign")->text(), south);
     QCOMPARE(control<QLabel>(display, "lblSouthKeyWord")->text(), southKeywords);
-    const NodeSignTexts *texts = nodeSignTexts(north);
+    const NodeReading &reading = display->reading();
+    QVERIFY(reading.nodes);
     QCOMPARE(control<QPlainTextEdit>(display, "txtNorthDesc")->toPlainText(),
-             texts->northDescription);
+             reading.nodes->northDescription);
     QCOMPARE(control<QPlainTextEdit>(display, "txtSouthDesc")->toPlainText(),
-             texts->southDescription);
+             reading.nodes->southDescription);
     QCOMPARE(control<QPlainTextEdit>(display, "txtNorthDesc")->textCursor().position(), 0);
 
-    QVERIFY(display->isFormVisible());
-    QVERIFY(!loadedForm<frmKarmicAstrologyMain>()->isFormVisible());
-    QVERIFY(ReadingFixture::mainWindow()->startPanel()->isHidden());
+    QVERIFY(display->isVisible());
+    QVERIFY(!readingPage<AstrologyInputPage>()->isVisible());
+    QVERIFY(mainWindow()->startPanel()->isHidden());
 
-    const NodeReadingData &reading = display->reading();
     QCOMPARE(reading.name, QStringLiteral("ANN LEE"));
-    QCOMPARE(reading.day, qint16(day.toInt()));
-    QCOMPARE(reading.monthName, month);
-    QCOMPARE(reading.year, qint16(year.toInt()));
+    QCOMPARE(reading.birthDate, QDate(year.toInt(), monthNames().indexOf(month) + 1, day.toInt()));
     QCOMPARE(reading.northSign(), north);
     QCOMPARE(reading.southSign(), south);
 }
 
 void tst_AstrologyReading::backThenNewDateShowsOnlyTheNewReading()
 {
-    ReadingFixture fixture;
+    MainWindowFixture fixture;
     ScriptedDesktop desktop;
-    frmKarmicAstrologyDisplay *first = runReading(QStringLiteral("ANN"), "15", "June", "1960");
+    AstrologyDisplayPage *first = runReading(QStringLiteral("ANN"), "15", "June", "1960");
     QVERIFY(first);
     QTest::mouseClick(control<QPushButton>(first, "cmdBack"), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!loadedForm<frmKarmicAstrologyDisplay>());
+    flushDeletes();
+    QVERIFY(!first->isVisible());
 
-    auto *input = loadedForm<frmKarmicAstrologyMain>();
-    QVERIFY(input && input->isFormVisible());
+    auto *input = shownPage<AstrologyInputPage>();
+    QVERIFY(input && input->isVisible());
     QCOMPARE(control<QLineEdit>(input, "txtName")->text(), QStringLiteral("ANN"));
     pickDate(input, "1", "January", "1962");
     QTest::mouseClick(control<QPushButton>(input, "cmdNext"), Qt::LeftButton);
 
-    auto *second = loadedForm<frmKarmicAstrologyDisplay>();
+    auto *second = shownPage<AstrologyDisplayPage>();
     QVERIFY(second);
+    QCOMPARE(second->reading().birthDate, QDate(1962, 1, 1));
     QCOMPARE(control<QLabel>(second, "lblNorthSign")->text(), QStringLiteral("Leo"));
     QCOMPARE(control<QLabel>(second, "lblSouthSign")->text(), QStringLiteral("Aquarius"));
     QCOMPARE(control<QLabel>(second, "lblNorthKeyWord")->text(),
@@ -125,24 +121,25 @@ void tst_AstrologyReading::backThenNewDateShowsOnlyTheNewReading()
             .contains(QStringLiteral(".Never jump out to follow the latest trend and fashion")));
 }
 
-// The input form stays loaded behind the display form; a Next it refuses leaves the reading
-// that is shown, and the report made from it, as they were.
+// The input page stays behind the display page; a Next it refuses leaves the reading that is
+// shown, and the report made from it, as they were.
 void tst_AstrologyReading::refusedEntryLeavesTheShownReadingAlone()
 {
-    ReadingFixture fixture;
+    MainWindowFixture fixture;
     ScriptedDesktop desktop;
-    frmKarmicAstrologyDisplay *display = runReading(QStringLiteral("ANN"), "5", "May", "1960");
-    auto *input = loadedForm<frmKarmicAstrologyMain>();
+    AstrologyDisplayPage *display = runReading(QStringLiteral("ANN"), "5", "May", "1960");
+    auto *input = readingPage<AstrologyInputPage>();
 
     control<QLineEdit>(input, "txtName")->clear();
-    input->cmdNext_Click();
+    input->showReading();
     control<QLineEdit>(input, "txtName")->setText(QStringLiteral("BOB"));
     pickDate(input, "30", "February", "1953");
-    input->cmdNext_Click();
+    input->showReading();
 
     QCOMPARE(desktop.messageTexts(),
              QStringList({"Please Enter Your Name", "Please Enter Correct Date Of Birth !"}));
-    QCOMPARE(loadedForm<frmKarmicAstrologyDisplay>(), display);
+    QCOMPARE(readingPage<AstrologyDisplayPage>(), display);
+    QCOMPARE(shownPage(), display);
     QCOMPARE(display->reading().name, QStringLiteral("ANN"));
     QCOMPARE(display->reading().northSign(), QStringLiteral("Virgo"));
     QCOMPARE(control<QLabel>(display, "lblNorthSign")->text(), QStringLiteral("Virgo"));

@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Lumo;
@@ -38,6 +39,9 @@ private Q_SLOTS:
     void encodesTheExactBytes();
     void roundTrip_data();
     void roundTrip();
+    void eachNameWritesTheVersionItNeeds_data();
+    void eachNameWritesTheVersionItNeeds();
+    void laterVersionIsRefusedWithItsNumber();
     void read_data();
     void read();
     void randomBytesGiveBoundedFields();
@@ -97,6 +101,11 @@ void tst_KarFile::roundTrip_data()
     QTest::newRow("first day of the lists")     << "ANN"                        << QDate(1900, 1, 1);
     QTest::newRow("last day of the lists")      << "ANN"                        << QDate(2100, 12, 31);
     QTest::newRow("longest name the box takes") << QString(MaxFieldLength, 'A') << QDate(1940, 1, 1);
+    QTest::newRow("accented Latin-1")           << "JOSÉ"                       << QDate(1960, 5, 5);
+    QTest::newRow("Polish")                     << "ŁUCJA NOWAK"                << QDate(1960, 5, 5);
+    QTest::newRow("Cyrillic")                   << "ИВАН ПЕТРОВ"                << QDate(2100, 12, 31);
+    QTest::newRow("longest Cyrillic name")      << QString(MaxFieldLength, u'Ж') << QDate(1940, 1, 1);
+    QTest::newRow("outside the BMP")            << "ANN 😀"                      << QDate(1960, 5, 5);
     // clang-format on
 }
 
@@ -110,6 +119,56 @@ void tst_KarFile::roundTrip()
     const SavedReadingFile saved = readSavedReading(buffer);
     QVERIFY2(saved.reading, qPrintable(saved.refusal));
     QCOMPARE(*saved.reading, (SavedReading{name, birthDate}));
+}
+
+void tst_KarFile::eachNameWritesTheVersionItNeeds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+
+    const QByteArray date = "5\r\nMay\r\n1960\r\n";
+    const QByteArray shiftedDate = QByteArray::fromHex("8A0D0AA2B6CE0D0A868E8B850D0A");
+    // The first version shifts codes up to 170 into one byte each; a name with any other
+    // character (É is 201) is written as the second version, in UTF-8 after its version line.
+    // clang-format off
+    QTest::newRow("ASCII: first version")       << "ANN O'NEIL-LEE" << QByteArray::fromHex("96A3A375A47CA39A9EA182A19A9A0D0A") + shiftedDate;
+    QTest::newRow("code 170: first version")    << "ANN\u00AA"     << QByteArray::fromHex("96A3A3FF0D0A") + shiftedDate;
+    QTest::newRow("accented Latin-1: second")   << "JOSÉ"           << "%KAR 2\r\nJOS\xC3\x89\r\n" + date;
+    QTest::newRow("Polish: second")             << "ŁUCJA NOWAK"    << "%KAR 2\r\n\xC5\x81UCJA NOWAK\r\n" + date;
+    QTest::newRow("Cyrillic: second")           << "ИВАН"           << "%KAR 2\r\n\xD0\x98\xD0\x92\xD0\x90\xD0\x9D\r\n" + date;
+    // clang-format on
+}
+
+void tst_KarFile::eachNameWritesTheVersionItNeeds()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(encodeKarFile({name, QDate(1960, 5, 5)}), bytes);
+    const std::optional<KarFields> fields = readBytes(bytes);
+    QVERIFY(fields);
+    QCOMPARE(fields->version, bytes.startsWith("%KAR 2") ? 2 : 1);
+    QCOMPARE(asList(fields), (QStringList{name, "5", "May", "1960"}));
+}
+
+// A program that knows versions 1 and 2 cannot tell what a later one holds: it says which version
+// the file is of rather than calling it no saved reading.
+void tst_KarFile::laterVersionIsRefusedWithItsNumber()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("later.kar"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("%KAR 3\r\nANN\r\n5\r\nMay\r\n1960\r\n");
+    file.close();
+
+    const SavedReadingFile saved = readSavedReading(path);
+    QVERIFY(!saved.reading);
+    QVERIFY2(saved.refusal.contains(QStringLiteral("later version")), qPrintable(saved.refusal));
+    QVERIFY2(saved.refusal.contains(QStringLiteral("version 3")), qPrintable(saved.refusal));
+    const QString message = savedReadingRefusalMessage(path, saved.refusal);
+    QCOMPARE(message.section(u'\n', 0, 0), QStringLiteral("Please Check The File."));
+    QVERIFY2(message.section(u'\n', 1).endsWith(saved.refusal), qPrintable(message));
 }
 
 void tst_KarFile::read_data()
@@ -141,6 +200,16 @@ void tst_KarFile::read_data()
     // Codes below 85 vanish in decoding; 0xFF decodes to 170.
     QTest::newRow("long name cut")                 << QByteArray(MaxFieldLength + 1000, '\x96') + "\r\n" + five + "\r\n" + may + "\r\n" + year << QStringList{QString(MaxFieldLength, 'A'), "5", "May", "1960"};
     QTest::newRow("binary with NUL")               << QByteArray::fromHex("9600A3FF0D0A01020D0D0A0D0A")   << QStringList{"AN" + QString(QChar(170)), "", "", ""};
+    QTest::newRow("second version")                << QByteArray("%KAR 2\r\nANN\r\n5\r\nMay\r\n1960\r\n")      << QStringList{"ANN", "5", "May", "1960"};
+    QTest::newRow("second version, lone LF")       << QByteArray("%KAR 2\nANN\n5\nMay\n1960")               << QStringList{"ANN", "5", "May", "1960"};
+    QTest::newRow("second version, three lines")   << QByteArray("%KAR 2\r\nANN\r\n5\r\nMay\r\n")           << QStringList{};
+    QTest::newRow("second version, no UTF-8")      << QByteArray("%KAR 2\r\nJOS\xC9\r\n5\r\nMay\r\n1960\r\n") << QStringList{};
+    QTest::newRow("second version, empty name")    << QByteArray("%KAR 2\r\n \r\n5\r\nMay\r\n1960\r\n")   << QStringList{};
+    QTest::newRow("second version, control")       << QByteArray("%KAR 2\r\nA\tN\r\n5\r\nMay\r\n1960\r\n") << QStringList{};
+    QTest::newRow("version line without number")  << QByteArray("%KAR x\r\nANN\r\n5\r\nMay\r\n1960\r\n")  << QStringList{};
+    QTest::newRow("version 1 said in words")       << QByteArray("%KAR 1\r\nANN\r\n5\r\nMay\r\n1960\r\n")  << QStringList{};
+    // A later version gives its number and no fields.
+    QTest::newRow("later version")                 << QByteArray("%KAR 3\r\nANN\r\n5\r\nMay\r\n1960\r\n")  << QStringList{"", "", "", ""};
     // clang-format on
 }
 

@@ -1,3 +1,4 @@
+#include "common/person.h"
 #include "readings/numerology/karmicdebt.h"
 
 #include <QTest>
@@ -14,6 +15,9 @@ private Q_SLOTS:
     void sumsAreComparedAtFullWidth();
     void readingWithoutDebt();
     void readingWithDebt();
+    void readingSaysHowTheNameWasCounted();
+    void paragraphsHoldTheReadingsLines_data();
+    void paragraphsHoldTheReadingsLines();
     void descriptions_data();
     void descriptions();
 };
@@ -46,7 +50,7 @@ void tst_KarmicDebt::debtNumber()
     QFETCH(QString, last);
     QFETCH(QString, day);
     QFETCH(int, debt);
-    const NameNumbers numbers = nameNumbers(fullName(first, middle, last));
+    const NameNumbers numbers = nameNumbers(Person{first, middle, last, {}}.fullName());
     QCOMPARE(karmicDebtNumber(numbers, day.toInt()), debt);
 }
 
@@ -57,25 +61,55 @@ void tst_KarmicDebt::sumsAreComparedAtFullWidth()
     QCOMPARE(karmicDebtNumber(NameNumbers{wrapsTo13, 65536 + 14, 0}, 1), 0);
 }
 
+// No debt is said in one sentence, with no explanation of what a debt would be.
 void tst_KarmicDebt::readingWithoutDebt()
 {
-    QCOMPARE(karmicDebtReading(0),
+    QCOMPARE(karmicDebtReading(QStringLiteral("JOHN SMITH"), 0),
              QStringLiteral("Karmic Debt Number: 0\r\n\r\n"
-                            "This number signifies some mistake or misuse of opportunities in "
-                            "your previous lifetime that reflects in the present lifetime. You "
-                            "can rectify the error in this lifetime by taking an additional "
-                            "burden known as Karmic Debt.\r\n\r\n"
-                            "Your Karmic Debt Number is not applicable.\r\n\r\n"
+                            "There is no Karmic Debt in your name and date of birth.\r\n\r\n"
                             "\r\n\r\n"));
 }
 
 void tst_KarmicDebt::readingWithDebt()
 {
-    // The general paragraph is the one checked word for word above.
-    const QString general = karmicDebtReading(0).section(QStringLiteral("\r\n\r\n"), 1, 1);
-    QCOMPARE(karmicDebtReading(13), QStringLiteral("Karmic Debt Number: 13\r\n\r\n") + general +
-                                        QStringLiteral("\r\n\r\n") + karmicDebtDescription(13) +
-                                        QStringLiteral("\r\n\r\n\r\n\r\n"));
+    QCOMPARE(karmicDebtReading(QStringLiteral("ANN LEE"), 13),
+             QStringLiteral("Karmic Debt Number: 13\r\n\r\n"
+                            "This number signifies some mistake or misuse of opportunities in "
+                            "your previous lifetime that reflects in the present lifetime. You "
+                            "can rectify the error in this lifetime by taking an additional "
+                            "burden known as Karmic Debt.\r\n\r\n") +
+                 karmicDebtDescription(13) + QStringLiteral("\r\n\r\n\r\n\r\n"));
+}
+
+// Where counting changed the name, the line saying how stands right under the first line.
+void tst_KarmicDebt::readingSaysHowTheNameWasCounted()
+{
+    const QString name = QStringLiteral("JOSÉ MÜLLER");
+    QCOMPARE(karmicDebtReading(name, 0),
+             QStringLiteral("Karmic Debt Number: 0\r\nCounted as: JOSE MULLER\r\n\r\n") +
+                 karmicDebtDescription(0) + QStringLiteral("\r\n\r\n\r\n\r\n"));
+    QCOMPARE(karmicDebtReading(name, 14).section(QStringLiteral("\r\n\r\n"), 1),
+             karmicDebtReading(QStringLiteral("JOSE MULLER"), 14)
+                 .section(QStringLiteral("\r\n\r\n"), 1));
+}
+
+// The Karmic Profile writes the same reading paragraph by paragraph.
+void tst_KarmicDebt::paragraphsHoldTheReadingsLines_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("debt");
+    QTest::newRow("no debt") << "JOHN SMITH" << 0;
+    QTest::newRow("debt") << "ANN LEE" << 13;
+    QTest::newRow("counted, debt") << "ŁUCJA NOWAK" << 19;
+}
+
+void tst_KarmicDebt::paragraphsHoldTheReadingsLines()
+{
+    QFETCH(QString, name);
+    QFETCH(int, debt);
+    const QStringList lines =
+        karmicDebtReading(name, debt).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(plainText(karmicDebtParagraphs(name, debt)), lines.join(u'\n'));
 }
 
 void tst_KarmicDebt::descriptions_data()

@@ -1,3 +1,4 @@
+#include "common/person.h"
 #include "readings/numerology/karmiclessons.h"
 #include "readings/numerology/namenumbers.h"
 
@@ -13,6 +14,8 @@ private Q_SLOTS:
     void missingDigits_data();
     void missingDigits();
     void readingListsLessonsInOrder();
+    void nameWithEveryDigitHasNoLesson();
+    void readingSaysHowTheNameWasCounted();
     void lessons_data();
     void lessons();
 };
@@ -31,7 +34,8 @@ void tst_KarmicLessons::missingDigits_data()
     QTest::newRow("ANN LEE")                     << "ANN"  << ""   << "LEE"   << QList<int>{2, 4, 6, 7, 8, 9}          << is + " 2 4 6 7 8 9";
     QTest::newRow("every digit")                 << "ABCD" << "EF" << "GHI"   << QList<int>{}                          << is;
     QTest::newRow("digits and punctuation")      << "123"  << "-"  << "."     << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9} << is + " 1 2 3 4 5 6 7 8 9";
-    QTest::newRow("lower case worth nothing")    << "john" << ""   << "smith" << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9} << is + " 1 2 3 4 5 6 7 8 9";
+    QTest::newRow("lower case as capitals")      << "john" << ""   << "smith" << QList<int>{3, 7}                      << is + " 3 7";
+    QTest::newRow("accents, Latin spellings")    << "ÆLÉ"  << ""   << "ØÞ"    << QList<int>{4, 7, 9}                   << is + " 4 7 9";
     // clang-format on
 }
 
@@ -42,7 +46,7 @@ void tst_KarmicLessons::missingDigits()
     QFETCH(QString, last);
     QFETCH(QList<int>, missing);
     QFETCH(QString, heading);
-    const QString name = fullName(first, middle, last);
+    const QString name = Person{first, middle, last, {}}.fullName();
     QCOMPARE(missingLessonDigits(name), missing);
     QCOMPARE(karmicLessonReading(name).section(QStringLiteral("\r\n"), 0, 0), heading);
 }
@@ -57,6 +61,28 @@ void tst_KarmicLessons::readingListsLessonsInOrder()
                             "\r\n3\r\n") +
                  karmicLessonDescription(3) + QStringLiteral("\r\n7\r\n") +
                  karmicLessonDescription(7) + QStringLiteral("\r\n\r\n\r\n\r\n"));
+}
+
+void tst_KarmicLessons::nameWithEveryDigitHasNoLesson()
+{
+    QCOMPARE(karmicLessonReading(QStringLiteral("ABCD EF GHI")),
+             QStringLiteral("Your Karmic Lesson Number is: \r\n\r\n") + karmicLessonExplanation() +
+                 QStringLiteral("\r\n\r\nYour name holds every number from 1 to 9, so there is no "
+                                "Karmic Lesson for you to learn in this life.\r\n\r\n\r\n\r\n"));
+}
+
+// Where counting changed the name, the line saying how stands right under the first line; the
+// rest is the reading of the name as counted.
+void tst_KarmicLessons::readingSaysHowTheNameWasCounted()
+{
+    const QString reading = karmicLessonReading(QStringLiteral("JOSÉ MÜLLER"));
+    const QString counted = karmicLessonReading(QStringLiteral("JOSE MULLER"));
+    const QString firstLine = counted.section(QStringLiteral("\r\n"), 0, 0);
+    QCOMPARE(reading, firstLine + QStringLiteral("\r\nCounted as: JOSE MULLER") +
+                          counted.mid(firstLine.size()));
+
+    QStringList lines = reading.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(plainText(karmicLessonParagraphs(QStringLiteral("JOSÉ MÜLLER"))), lines.join(u'\n'));
 }
 
 void tst_KarmicLessons::lessons_data()

@@ -1,3 +1,4 @@
+#include "common/person.h"
 #include "readings/numerology/namenumbers.h"
 
 #include <QTest>
@@ -14,6 +15,9 @@ private Q_SLOTS:
     void fullNameTrimsEachPartAndKeepsInnerSpaces();
     void nameNumbers_data();
     void nameNumbers();
+    void countedNames_data();
+    void countedNames();
+    void uncountableLettersAreNamedInOrder();
     void veryLongNamesDoNotOverflow();
 };
 
@@ -51,9 +55,17 @@ void tst_NameNumbers::letterValue()
 
 void tst_NameNumbers::fullNameTrimsEachPartAndKeepsInnerSpaces()
 {
-    QCOMPARE(fullName(QStringLiteral("  MARY ANN "), QStringLiteral("   "), QStringLiteral(" LEE")),
-             QStringLiteral("MARY ANNLEE"));
+    const Person person{QStringLiteral("  MARY ANN "), QStringLiteral("   "),
+                        QStringLiteral(" LEE"), QDate(1960, 5, 5)};
+    QCOMPARE(person.fullName(), QStringLiteral("MARY ANN LEE"));
 }
+
+namespace {
+QString fullName(const QString &first, const QString &middle, const QString &last)
+{
+    return Person{first, middle, last, {}}.fullName();
+}
+} // namespace
 
 void tst_NameNumbers::nameNumbers_data()
 {
@@ -71,9 +83,10 @@ void tst_NameNumbers::nameNumbers_data()
     QTest::newRow("Y as vowel, twice")        << "LYNN"                   << ""    << "SYX"                    << qint64(34) << qint64(14) << qint64(34);
     QTest::newRow("Y beside a vowel")         << "AMY"                    << ""    << ""                       << qint64(12) << qint64(1)  << qint64(11);
     QTest::newRow("digits only")              << "123"                    << ""    << ""                       << qint64(0)  << qint64(0)  << qint64(0);
-    QTest::newRow("lower case worth nothing") << "AnN"                    << ""    << "lee"                    << qint64(6)  << qint64(1)  << qint64(5);
+    QTest::newRow("lower case as capitals")   << "AnN"                    << ""    << "lee"                    << qint64(24) << qint64(11) << qint64(13);
     QTest::newRow("marked vowels are vowels") << QString::fromUtf8("ZOË") << ""    << QString::fromUtf8("ÝNN") << qint64(36) << qint64(11) << qint64(25);
-    QTest::newRow("lower-case y is no vowel") << "LyNN"                   << ""    << ""                       << qint64(13) << qint64(0)  << qint64(13);
+    QTest::newRow("lower-case y as vowel")    << "LyNN"                   << ""    << ""                       << qint64(20) << qint64(7)  << qint64(20);
+    QTest::newRow("hyphen and apostrophe")    << "ANNE-MARIE"             << ""    << "O'NEIL"                 << qint64(72) << qint64(41) << qint64(31);
     // clang-format on
 }
 
@@ -89,6 +102,54 @@ void tst_NameNumbers::nameNumbers()
     QCOMPARE(numbers.destiny, destiny);
     QCOMPARE(numbers.soulUrge, soulUrge);
     QCOMPARE(numbers.innerDream, innerDream);
+}
+
+// Numerology counts the Latin letters A to Z: an accented letter as its base letter, a letter of
+// its own by its usual Latin spelling. A name with letters it cannot count is named by them.
+void tst_NameNumbers::countedNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("counted");
+    QTest::addColumn<qint64>("destiny");
+    QTest::addColumn<QString>("uncountable");
+    // clang-format off
+    QTest::newRow("José Müller")        << "José Müller"       << "JOSE MULLER"       << qint64(40) << "";
+    QTest::newRow("Ł")                  << "Łucja"             << "LUCJA"             << qint64(11) << "";
+    QTest::newRow("ø")                  << "Søren"             << "SOREN"             << qint64(26) << "";
+    QTest::newRow("ß")                  << "Straße"            << "STRASSE"           << qint64(20) << "";
+    QTest::newRow("Æ")                  << "Ægir"              << "AEGIR"             << qint64(31) << "";
+    QTest::newRow("Œ")                  << "Œrsted"            << "OERSTED"           << qint64(32) << "";
+    QTest::newRow("Þ")                  << "Þóra"              << "THORA"             << qint64(26) << "";
+    QTest::newRow("Đ and đ")            << "Đorđe"             << "DORDE"             << qint64(28) << "";
+    QTest::newRow("accent as a mark")   << "JOSE\u0301"        << "JOSE"              << qint64(13) << "";
+    QTest::newRow("hyphen, apostrophe") << "ANNE-MARIE O'NEIL" << "ANNE-MARIE O'NEIL" << qint64(72) << "";
+    QTest::newRow("typographer's ’")    << "O’NEIL"            << "O’NEIL"            << qint64(28) << "";
+    QTest::newRow("Cyrillic")           << "ИВАН ПЕТРОВ"       << " "                 << qint64(0)  << "ИВАНПЕТРО";
+    QTest::newRow("Latin and Greek")    << "ANN ΛΕΕ"           << "ANN "              << qint64(11) << "ΛΕ";
+    // clang-format on
+}
+
+void tst_NameNumbers::countedNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, counted);
+    QFETCH(qint64, destiny);
+    QFETCH(QString, uncountable);
+    QCOMPARE(countedName(name), counted);
+    QCOMPARE(Lumo::nameNumbers(name).destiny, destiny);
+    QCOMPARE(uncountableLetters(name), uncountable);
+    if (!uncountable.isEmpty())
+        return;
+    // The reading says how it counted the name only where that is not the name as entered.
+    const bool asEntered = name == counted;
+    QCOMPARE(countedAsLine(name), asEntered ? QString() : QStringLiteral("Counted as: ") + counted);
+}
+
+void tst_NameNumbers::uncountableLettersAreNamedInOrder()
+{
+    QCOMPARE(uncountableLettersMessage(uncountableLetters(QStringLiteral("ИВАН ПЕТРОВ"))),
+             QStringLiteral("These letters cannot be counted: И, В, А, Н, П, Е, Т, Р, О. Please "
+                            "Enter the name in Latin letters."));
 }
 
 void tst_NameNumbers::veryLongNamesDoNotOverflow()
