@@ -349,6 +349,96 @@ private Q_SLOTS:
         QCOMPARE(tool.exitCode(), 0);
     }
 
+    // Juno moved from Virgo into Libra at 09:58 UT on 17 September 2015. Births ten minutes
+    // either side, in Universal Time and in zones far east, far west and with daylight saving,
+    // get the sign of their moment; the profile says the moment in its zone and in UT.
+    void timeOfBirthDecidesTheSign_data()
+    {
+        QTest::addColumn<QString>("born");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("juno");
+        QTest::addColumn<QString>("said");
+        const auto row = [](const char *name, const char *born, const char *time, const char *zone,
+                            const char *juno, const char *said) {
+            QTest::newRow(name) << QString::fromLatin1(born) << QString::fromLatin1(time)
+                                << QString::fromLatin1(zone) << QString::fromLatin1(juno)
+                                << QString::fromUtf8(said);
+        };
+        row("UT before", "2015-09-17", "09:48", "UTC", "Virgo",
+            "for 17 September 2015 at 09:48 in UTC (09:48 UT)");
+        row("UT after", "2015-09-17", "10:08", "UTC", "Libra",
+            "for 17 September 2015 at 10:08 in UTC (10:08 UT)");
+        row("Kiritimati before", "2015-09-17", "23:48", "Pacific/Kiritimati", "Virgo",
+            "for 17 September 2015 at 23:48 in Pacific/Kiritimati (09:48 UT)");
+        // Born on the 18th there, the 17th in UT.
+        row("Kiritimati after", "2015-09-18", "00:08", "Pacific/Kiritimati", "Libra",
+            "for 18 September 2015 at 00:08 in Pacific/Kiritimati (10:08 UT)");
+        row("Pago Pago before", "2015-09-16", "22:48", "Pacific/Pago_Pago", "Virgo",
+            "for 16 September 2015 at 22:48 in Pacific/Pago_Pago (09:48 UT)");
+        // Born on the 16th there, the 17th in UT.
+        row("Pago Pago after", "2015-09-16", "23:08", "Pacific/Pago_Pago", "Libra",
+            "for 16 September 2015 at 23:08 in Pacific/Pago_Pago (10:08 UT)");
+        row("Madrid summer before", "2015-09-17", "11:48", "Europe/Madrid", "Virgo",
+            "for 17 September 2015 at 11:48 in Europe/Madrid (09:48 UT)");
+        row("Madrid summer after", "2015-09-17", "12:08", "Europe/Madrid", "Libra",
+            "for 17 September 2015 at 12:08 in Europe/Madrid (10:08 UT)");
+        // The clocks went back from 03:00 to 02:00: 02:30 came first at 00:30 UT.
+        row("Madrid repeated hour", "2015-10-25", "02:30", "Europe/Madrid", "",
+            "for 25 October 2015 at 02:30 in Europe/Madrid (00:30 UT). The clocks showed 02:30 "
+            "twice that day, as they went back; the signs are for the first time.");
+    }
+
+    void timeOfBirthDecidesTheSign()
+    {
+        QFETCH(QString, born);
+        QFETCH(QString, time);
+        QFETCH(QString, zone);
+        QFETCH(QString, juno);
+        QFETCH(QString, said);
+        const Run run = this->run({QStringLiteral("--reading"), QStringLiteral("profile"),
+                                   QStringLiteral("--name"), QStringLiteral("Ann Lee"),
+                                   QStringLiteral("--born"), born, QStringLiteral("--time"), time,
+                                   QStringLiteral("--zone"), zone, QStringLiteral("--json")});
+        QCOMPARE(run.status, 0);
+        const QJsonObject object = QJsonDocument::fromJson(run.out).object();
+        if (!juno.isEmpty())
+            QCOMPARE(object.value(u"juno").toString(), juno);
+        QVERIFY2(object.value(u"text").toString().contains(said),
+                 qPrintable(object.value(u"text").toString().section(u'\n', 0, 3)));
+        QCOMPARE(object.value(u"person").toObject().value(u"time").toString(), time);
+        QCOMPARE(object.value(u"person").toObject().value(u"zone").toString(), zone);
+    }
+
+    // Without a time, the zone turns the local day into its span in UT, and the changes in that
+    // span are said: 16 September 2015 in Pago Pago ends at 11:00 UT on the 17th.
+    void zoneDecidesTheChangesOfTheDay()
+    {
+        const auto junoChanges = [this](const QStringList &zone) {
+            const Run run =
+                this->run(QStringList{QStringLiteral("--reading"), QStringLiteral("profile"),
+                                      QStringLiteral("--name"), QStringLiteral("Ann Lee"),
+                                      QStringLiteral("--born"), QStringLiteral("2015-09-16"),
+                                      QStringLiteral("--json")} +
+                          zone);
+            QStringList said;
+            for (const QJsonValue &change :
+                 QJsonDocument::fromJson(run.out).object().value(u"changes").toArray()) {
+                const QJsonObject object = change.toObject();
+                if (object.value(u"body").toString() == u"juno"_qs)
+                    said.append(object.value(u"from").toString() + u'>' +
+                                object.value(u"to").toString() + u'@' +
+                                object.value(u"at").toString());
+            }
+            return said;
+        };
+        QCOMPARE(junoChanges({}), QStringList());
+        QCOMPARE(junoChanges({QStringLiteral("--zone"), QStringLiteral("Pacific/Pago_Pago")}),
+                 QStringList{u"Virgo>Libra@2015-09-17T09:58Z"_qs});
+        QCOMPARE(junoChanges({QStringLiteral("--zone"), QStringLiteral("Pacific/Kiritimati")}),
+                 QStringList());
+    }
+
     void badInputIsRefused_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -399,6 +489,33 @@ private Q_SLOTS:
                 << QStringLiteral("These letters cannot be counted: И, В, А, Н, П, Е, Т, Р, О. "
                                   "Please Enter the name in Latin letters.")
                 << QStringLiteral("ИВАН ПЕТРОВ");
+        const QStringList annOnTheDay{reading, QStringLiteral("profile"),
+                                      name,    QStringLiteral("Ann Lee"),
+                                      born,    QStringLiteral("2015-03-29")};
+        // The clocks went forward from 02:00 to 03:00 that night.
+        QTest::newRow("skipped time")
+            << annOnTheDay + QStringList{QStringLiteral("--time"), QStringLiteral("02:30"),
+                                         QStringLiteral("--zone"), QStringLiteral("Europe/Madrid")}
+            << QStringLiteral("There was no 02:30 on 29 March 2015 in Europe/Madrid: the clocks "
+                              "went forward from 02:00 to 03:00.")
+            << QStringLiteral("02:30");
+        QTest::newRow("unknown zone")
+            << annOnTheDay + QStringList{QStringLiteral("--zone"), QStringLiteral("Europe/Madird")}
+            << QStringLiteral("\"Europe/Madird\" is not a time zone the program knows.")
+            << QStringLiteral("Europe/Madird");
+        QTest::newRow("no such time")
+            << annOnTheDay + QStringList{QStringLiteral("--time"), QStringLiteral("24:10")}
+            << QStringLiteral("Please Enter the Time of Birth") << QStringLiteral("24:10");
+        QTest::newRow("time on another reading")
+            << QStringList{reading,
+                           QStringLiteral("soulmate"),
+                           name,
+                           QStringLiteral("Ann"),
+                           born,
+                           QStringLiteral("2015-03-29"),
+                           QStringLiteral("--time"),
+                           QStringLiteral("10:00")}
+            << QStringLiteral("--reading profile") << QStringLiteral("10:00");
         QTest::newRow("no such file")
             << QStringList{reading, QStringLiteral("astrology"), QStringLiteral("--open"),
                            QStringLiteral("/nonexistent/ann.kar")}
