@@ -2,7 +2,7 @@
 // Astrology reading opened in it, into a PNG file: pictures for docs/. Runs on any platform
 // plugin, offscreen too; keeps its settings and its single-copy lock apart from the program's.
 // --dark draws with Fusion and a dark palette, as a dark desktop does.
-#include "app/frmmdi.h"
+#include "app/mainwindow.h"
 #include "app/startup.h"
 #include "readings/astrology/karfile.h"
 #include "support/palettes.h"
@@ -46,8 +46,7 @@ int main(int argc, char *argv[])
     const QString readingFile = folder.filePath(QStringLiteral("ann.kar"));
     QFile reading(readingFile);
     if (!folder.isValid() || !reading.open(QIODevice::WriteOnly) ||
-        reading.write(Lumo::encodeKarFile(QStringLiteral("ANN"), 5, QStringLiteral("May"), 1960)) <
-            0) {
+        reading.write(Lumo::encodeKarFile({QStringLiteral("ANN"), QDate(1960, 5, 5)})) < 0) {
         std::fprintf(stderr, "lumo_screenshot: cannot write the reading\n");
         return 1;
     }
@@ -58,9 +57,9 @@ int main(int argc, char *argv[])
         return 1;
     // Let the window be laid out and painted once before it is drawn into the picture.
     QTimer::singleShot(500, &app, [&app, &pictureFile] {
-        Lumo::frmMDI *main = nullptr;
+        Lumo::MainWindow *main = nullptr;
         for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (auto *found = qobject_cast<Lumo::frmMDI *>(window))
+            if (auto *found = qobject_cast<Lumo::MainWindow *>(window))
                 main = found;
         }
         const bool saved = main && main->grab().save(pictureFile, "PNG");

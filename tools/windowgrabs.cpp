@@ -47,7 +47,7 @@ int main(int argc, char *argv[])
 
     int failures = 0;
     forEveryWindow([&](const char *name, const std::function<QWidget *()> &open) {
-        ReadingFixture fixture;
+        MainWindowFixture fixture;
         QWidget *window = open();
         if (!window || !QTest::qWaitForWindowExposed(window->window())) {
             std::fprintf(stderr, "lumo_windowgrabs: %s did not show\n", name);
@@ -57,7 +57,7 @@ int main(int argc, char *argv[])
         // The support dialog picks its message at random: draw it with the first one.
         if (auto *message = window->findChild<QLabel *>(QStringLiteral("Label2"));
             message && window->objectName() == QLatin1String("frmNagScreen2"))
-            message->setText(frmNagScreen2::supportMessages().constFirst());
+            message->setText(SupportDialog::supportMessages().constFirst());
         QTest::qWait(50);
         const QString file =
             folder.filePath(QString::fromLatin1(name).replace(u' ', u'-') + QStringLiteral(".png"));
