@@ -27,6 +27,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
@@ -104,10 +105,7 @@ MainWindow::MainWindow() : ui(std::make_unique<Ui::MainWindow>())
     setColours();
     connectReadings();
     showPictures();
-    // The window keeps room for the start panel while a reading covers it.
-    QSizePolicy panelPolicy = ui->picMain->sizePolicy();
-    panelPolicy.setRetainSizeWhenHidden(true);
-    ui->picMain->setSizePolicy(panelPolicy);
+    placeStartPanel();
     ui->Picture6->installEventFilter(this);
 
     // A reading's Exit has the same caption but closes only the reading.
@@ -139,6 +137,24 @@ MainWindow::~MainWindow() = default;
 QMdiArea *MainWindow::workspace() const
 {
     return ui->mdiWorkspace;
+}
+
+// The start panel lies over the workspace in a scroll area of its own: on a short screen (a scale
+// of 2 on 1920×1080 leaves 540 lines) it scrolls, rather than push the exit strip off the
+// screen. The window keeps room for it while a reading covers it.
+void MainWindow::placeStartPanel()
+{
+    m_startPanelArea = new QScrollArea(ui->workspaceHost);
+    m_startPanelArea->setObjectName(QStringLiteral("startPanelArea"));
+    m_startPanelArea->setFrameShape(QFrame::NoFrame);
+    m_startPanelArea->setWidgetResizable(true);
+    m_startPanelArea->setFocusPolicy(Qt::NoFocus);
+    setBackgroundColour(m_startPanelArea, Black);
+    delete ui->workspaceHost->layout()->replaceWidget(ui->picMain, m_startPanelArea);
+    m_startPanelArea->setWidget(ui->picMain);
+    QSizePolicy areaPolicy = m_startPanelArea->sizePolicy();
+    areaPolicy.setRetainSizeWhenHidden(true);
+    m_startPanelArea->setSizePolicy(areaPolicy);
 }
 
 QWidget *MainWindow::startPanel() const
@@ -364,7 +380,7 @@ void MainWindow::placeReading()
 void MainWindow::openReading(Reading reading)
 {
     closeReading();
-    ui->picMain->hide();
+    m_startPanelArea->hide();
     auto *window = new ReadingWindow(reading, createInputPage(reading));
     m_reading = window;
     QMdiSubWindow *frame = ui->mdiWorkspace->addSubWindow(window);
@@ -397,7 +413,7 @@ void MainWindow::closeReading()
 // The start panel shows again, and the window's own menus.
 void MainWindow::onReadingClosed()
 {
-    ui->picMain->show();
+    m_startPanelArea->show();
     showMenus();
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QMdiArea;
+class QScrollArea;
 class QMdiSubWindow;
 
 namespace Ui {
@@ -57,6 +58,7 @@ protected:
 
 private:
     void setColours();
+    void placeStartPanel();
     void showPictures();
     void connectReadings();
     void setUpKeyboard();
@@ -78,6 +80,7 @@ private:
     void onReadingClosed();
 
     std::unique_ptr<Ui::MainWindow> ui;
+    QScrollArea *m_startPanelArea = nullptr;
     QList<QAction *> m_ownMenus;
     QPointer<ReadingWindow> m_reading;
     // The window's own control (not a reading's) that last had the focus.
