@@ -2,7 +2,7 @@
 // opens, where Tab takes it, that each stop shows that it has the focus and is met once, and what
 // Return does.
 #include "support/everywindow.h"
-#include "support/readingfixture.h"
+#include "support/mainwindowfixture.h"
 #include "support/scripteddesktop.h"
 
 #include <QAccessible>
@@ -114,10 +114,10 @@ bool comesBefore(const QRect &first, const QRect &second)
 // person sees.
 QWidget *openWithKeyboard(const std::function<QWidget *()> &open)
 {
-    QWidget *form = open();
-    if (!form)
+    QWidget *opened = open();
+    if (!opened)
         return nullptr;
-    QWidget *window = frameAround(form);
+    QWidget *window = frameAround(opened);
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window->window()) || !QTest::qWaitFor([window] {
             return QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget());
@@ -143,7 +143,7 @@ class tst_KeyboardFocus : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { closeAllForms(); }
+    void cleanup() { closeAllWindows(); }
     void everyStopShowsItsFocusOnce_data();
     void everyStopShowsItsFocusOnce();
     void tabFollowsTheLayout_data();
@@ -165,13 +165,14 @@ void tst_KeyboardFocus::everyStopShowsItsFocusOnce_data()
 void tst_KeyboardFocus::everyStopShowsItsFocusOnce()
 {
     QFETCH(std::function<QWidget *()>, open);
-    ReadingFixture fixture;
+    MainWindowFixture fixture;
     ScriptedDesktop desktop;
-    QWidget *form = open();
-    QVERIFY(form);
-    QWidget *window = form->window();
+    QWidget *opened = open();
+    QVERIFY(opened);
+    QWidget *window = opened->window();
     window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    // Not qWaitForWindowActive: Qt counts a dialog active while the window it stands over is.
+    QTRY_COMPARE(QApplication::activeWindow(), window);
     QVERIFY2(QApplication::focusWidget(), "the window opens with no control in focus");
 
     QStringList faults;
@@ -215,11 +216,10 @@ void tst_KeyboardFocus::tabFollowsTheLayout_data()
 void tst_KeyboardFocus::tabFollowsTheLayout()
 {
     QFETCH(std::function<QWidget *()>, open);
-    ReadingFixture fixture;
+    MainWindowFixture fixture;
     ScriptedDesktop desktop;
-    // Room for every form's designed size: a form squeezed into a small workspace scrolls its top
-    // part, whose controls then lie over its buttons on the screen's coordinates.
-    frmMDI *main = ReadingFixture::mainWindow();
+    // Room for every page's designed size, so that the whole page shows and Tab scrolls nothing.
+    MainWindow *main = mainWindow();
     main->resize(1600, 1200);
     QTRY_VERIFY(main->workspace()->height() >= 900);
     QWidget *window = openWithKeyboard(open);
@@ -266,7 +266,7 @@ void tst_KeyboardFocus::returnPressesTheDefaultButton_data()
     QTest::addColumn<std::function<QWidget *()>>("open");
     QTest::addColumn<QString>("outcome");
     addEveryWindowButTheMain([](const QByteArray &name, const std::function<QWidget *()> &open) {
-        QString outcome = QStringLiteral("nothing"); // the display forms have no default button
+        QString outcome = QStringLiteral("nothing"); // the display pages have no default button
         if (name == "frmAbout")
             outcome = QStringLiteral("closed");
         else if (name == "frmKarmicAstrologySave")
@@ -290,7 +290,7 @@ void tst_KeyboardFocus::returnPressesTheDefaultButton()
 {
     QFETCH(std::function<QWidget *()>, open);
     QFETCH(QString, outcome);
-    ReadingFixture fixture;
+    MainWindowFixture fixture;
     ScriptedDesktop desktop;
     QWidget *window = openWithKeyboard(open);
     QVERIFY(window);
@@ -298,7 +298,7 @@ void tst_KeyboardFocus::returnPressesTheDefaultButton()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
     QCOMPARE(desktop.openedUrls, QList<QUrl>());
-    // A display form has no default button: where the desktop lets Return press the focused
+    // A display page has no default button: where the desktop lets Return press the focused
     // button (GTK's), Back may take the user back; elsewhere Return does nothing there.
     if (outcome != "nothing")
         QCOMPARE(window->isVisible(), outcome != "closed");
