@@ -9,6 +9,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 #include <functional>
@@ -150,6 +155,7 @@ private Q_SLOTS:
     void tabFollowsTheLayout();
     void returnPressesTheDefaultButton_data();
     void returnPressesTheDefaultButton();
+    void onlyTheFocusedButtonLooksFocused();
 };
 
 void tst_KeyboardFocus::everyStopShowsItsFocusOnce_data()
@@ -309,6 +315,51 @@ void tst_KeyboardFocus::returnPressesTheDefaultButton()
     QCOMPARE(desktop.messageTexts(), message ? QStringList{outcome} : QStringList());
     if (auto *dialog = qobject_cast<QDialog *>(window))
         dialog->close();
+}
+
+// With Tab on Exit of the Karmic Astrology input page, Exit alone looks focused: Next, the default
+// button, draws no frame of its own while it lacks the focus (Fusion draws a default button's
+// frame in the focus colour), so that the frame tells which button Return presses. Return in the
+// name box still presses Next.
+void tst_KeyboardFocus::onlyTheFocusedButtonLooksFocused()
+{
+    const QString platformStyle = QApplication::style()->name();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const auto restoreStyle = qScopeGuard([&] { QApplication::setStyle(platformStyle); });
+    MainWindowFixture fixture;
+    ScriptedDesktop desktop;
+    QWidget *window = openWithKeyboard(pageOpener(Reading::KarmicAstrology, false));
+    QVERIFY(window);
+    auto *next = control<QPushButton>(window, "cmdNext");
+    auto *exit = control<QPushButton>(window, "cmdExit");
+    QVERIFY(next && exit);
+    for (int stop = 0; stop < MostStops && QApplication::focusWidget() != exit; ++stop)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), exit);
+
+    // Next as drawn, and as an ordinary button that is no default button is drawn.
+    const auto picture = [](QWidget *button) { return button->grab().toImage(); };
+    const QImage nextAsDrawn = picture(next);
+    const bool isDefault = next->isDefault();
+    next->setDefault(false);
+    const QImage nextPlain = picture(next);
+    next->setDefault(isDefault);
+    QVERIFY2(nextAsDrawn == nextPlain, "Next draws a frame while Exit has the focus");
+    const QImage exitFocused = picture(exit);
+    exit->clearFocus();
+    QVERIFY2(picture(exit) != exitFocused, "Exit shows no focus");
+
+    // Back on Next, the frame is Next's.
+    exit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(exit, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), next);
+    QVERIFY2(picture(next) != nextPlain, "Next shows no focus");
+
+    auto *name = control<QLineEdit>(window, "txtName");
+    name->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(name, QStringLiteral("ann"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QVERIFY(shownPage<DisplayPage>());
 }
 
 QTEST_MAIN(tst_KeyboardFocus)
