@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <functional>
 
@@ -156,6 +157,7 @@ private Q_SLOTS:
     void returnPressesTheDefaultButton_data();
     void returnPressesTheDefaultButton();
     void onlyTheFocusedButtonLooksFocused();
+    void profileOpensOnItsNamedDocument();
 };
 
 void tst_KeyboardFocus::everyStopShowsItsFocusOnce_data()
@@ -360,6 +362,40 @@ void tst_KeyboardFocus::onlyTheFocusedButtonLooksFocused()
     QTest::keyClicks(name, QStringLiteral("ann"));
     QTest::keyClick(name, Qt::Key_Return);
     QVERIFY(shownPage<DisplayPage>());
+}
+
+// The Karmic Profile shown from the keyboard: the document itself takes the focus first, named
+// for the person as it shows them, and every stop Tab then meets is named for a screen reader.
+void tst_KeyboardFocus::profileOpensOnItsNamedDocument()
+{
+    MainWindowFixture fixture;
+    ScriptedDesktop desktop;
+    QWidget *window = openWithKeyboard(pageOpener(Reading::KarmicProfile, false));
+    QVERIFY(window);
+    auto *first = control<QLineEdit>(window, "txtFirstName");
+    first->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(first, QStringLiteral("ann"));
+    QTest::keyClicks(control<QLineEdit>(window, "txtLastName"), QStringLiteral("lee"));
+    QTest::keyClick(first, Qt::Key_Return);
+    QWidget *display = shownPage<DisplayPage>();
+    QVERIFY(display);
+
+    auto *document = control<QTextBrowser>(display, "txtProfile");
+    QVERIFY(document);
+    QTRY_COMPARE(QApplication::focusWidget(), document);
+    QCOMPARE(QAccessible::queryAccessibleInterface(document)->text(QAccessible::Name),
+             QStringLiteral("Karmic Profile of ANN LEE"));
+
+    QStringList faults;
+    const QList<QWidget *> stops = tabRound(faults);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+    QCOMPARE(stops.first(), document);
+    for (QWidget *stop : stops) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(stop);
+        if (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty())
+            faults << nameOf(stop) + QStringLiteral(": takes the focus with no name");
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
 }
 
 QTEST_MAIN(tst_KeyboardFocus)
