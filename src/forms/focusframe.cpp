@@ -1,11 +1,14 @@
 #include "focusframe.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusFrame>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTextEdit>
 
 namespace Lumo {
@@ -63,6 +66,32 @@ protected:
     }
 };
 
+// The application's style, but a default button is drawn as any other button while it lacks the
+// focus: the styles draw its frame like the frame of the focus (Fusion in the focus colour), so
+// that two buttons would seem to have the focus while another button has it, and the frame would
+// not tell which one Return presses. With the focus, the button is drawn as the style draws it.
+class DefaultFrameWithFocusStyle : public QProxyStyle
+{
+public:
+    // A style of the application style's kind, which the proxy owns: the application's own is
+    // the application's.
+    DefaultFrameWithFocusStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+        if (button && button->features.testFlag(QStyleOptionButton::DefaultButton) &&
+            !button->state.testFlag(State_HasFocus)) {
+            QStyleOptionButton plain(*button);
+            plain.features.setFlag(QStyleOptionButton::DefaultButton, false);
+            QProxyStyle::drawControl(element, &plain, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
 // Watches the window's buttons and text boxes and shows its one ring in the control that has the
 // focus, where the style draws none.
 class FocusRingKeeper : public QObject
@@ -112,7 +141,12 @@ private:
 void drawFocusOfEveryControl(QWidget *window)
 {
     auto *keeper = new FocusRingKeeper(window);
+    // One style for the window's buttons, which goes with the window.
+    auto *buttonStyle = new DefaultFrameWithFocusStyle;
+    buttonStyle->setParent(window);
     for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (auto *button = qobject_cast<QPushButton *>(control))
+            button->setStyle(buttonStyle);
         if (qobject_cast<QPushButton *>(control) || qobject_cast<QPlainTextEdit *>(control) ||
             qobject_cast<QTextEdit *>(control))
             control->installEventFilter(keeper);

@@ -44,6 +44,8 @@ void ProfileDisplayPage::showProfile(const KarmicProfile &profile)
 {
     m_profile = profile;
     writeProfileDocument(profile, *ui->txtProfile->document());
+    // A screen reader names the document by its title, whose person it is.
+    ui->txtProfile->setAccessibleName(profileTitle(profile.person));
     ui->txtProfile->moveCursor(QTextCursor::Start);
 }
 

@@ -1,4 +1,4 @@
-#include "support/readingfixture.h"
+#include "support/mainwindowfixture.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -14,16 +14,16 @@ class tst_Accessibility : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { closeAllForms(); }
+    void cleanup() { closeAllWindows(); }
     void firstReadingButtonHasFocusAtStart();
 };
 
 void tst_Accessibility::firstReadingButtonHasFocusAtStart()
 {
-    ReadingFixture fixture;
-    frmMDI *main = ReadingFixture::mainWindow();
+    MainWindowFixture fixture;
+    MainWindow *main = mainWindow();
     QVERIFY(QTest::qWaitForWindowActive(main));
-    auto *first = main->findChild<QPushButton *>(QStringLiteral("cmdSelectOption_0"));
+    auto *first = control<QPushButton>(main, "cmdSelectOption_0");
     QVERIFY(first);
     QTRY_COMPARE(QApplication::focusWidget(), first);
 }

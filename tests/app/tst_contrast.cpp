@@ -1,10 +1,5 @@
-#include "app/frmabout.h"
-#include "app/frmmdi.h"
-#include "app/frmnagscreen2.h"
-#include "readings/astrology/frmkarmicastrologydisplay.h"
-#include "readings/astrology/frmkarmicastrologysave.h"
+#include "support/everywindow.h"
 #include "support/palettes.h"
-#include "support/readingfixture.h"
 #include "support/scripteddesktop.h"
 
 #include <QAbstractButton>
@@ -87,7 +82,7 @@ void tst_Contrast::initTestCase()
 
 void tst_Contrast::cleanup()
 {
-    closeAllForms();
+    closeAllWindows();
     QApplication::setPalette(m_light);
 }
 
@@ -95,30 +90,10 @@ void tst_Contrast::captionsStandOut_data()
 {
     QTest::addColumn<bool>("dark");
     QTest::addColumn<std::function<QWidget *()>>("open");
-    const auto reading = &ReadingFixture::formOpener;
-    QList<std::pair<QString, std::function<QWidget *()>>> windows = {
-        {"frmMDI", [] { return static_cast<QWidget *>(ReadingFixture::mainWindow()); }}};
-    const char *names[] = {"KarmicAstrology", "KarmicDebtNumber", "KarmicLessonNumber",
-                           "ZodiacSoulmateSign", "ZodiacSpiritualSign"};
-    for (int i = 0; i < frmMDI::ReadingCount; ++i) {
-        windows.append({QString("%1 input").arg(names[i]), reading(i, false)});
-        windows.append({QString("%1 display").arg(names[i]), reading(i, true)});
-    }
-    windows.append({"frmKarmicAstrologySave", [=]() -> QWidget * {
-                        auto *display =
-                            static_cast<frmKarmicAstrologyDisplay *>(reading(0, true)());
-                        auto *report = new frmKarmicAstrologySave(display->reading(), display);
-                        report->setAttribute(Qt::WA_DeleteOnClose);
-                        report->show();
-                        return report;
-                    }});
-    windows.append({"frmAbout", []() -> QWidget * {
-                        auto *about = new frmAbout(ReadingFixture::mainWindow());
-                        about->setAttribute(Qt::WA_DeleteOnClose);
-                        about->show();
-                        return about;
-                    }});
-    windows.append({"frmNagScreen2", []() -> QWidget * { return showSupportDialog(); }});
+    QList<std::pair<QString, std::function<QWidget *()>>> windows;
+    forEveryWindow([&windows](const char *name, const std::function<QWidget *()> &open) {
+        windows.append({QString::fromLatin1(name), open});
+    });
     for (bool dark : {false, true}) {
         for (const auto &[name, open] : std::as_const(windows))
             QTest::addRow("%s, %s", qPrintable(name), dark ? "dark" : "light") << dark << open;
@@ -131,10 +106,10 @@ void tst_Contrast::captionsStandOut()
     QFETCH(std::function<QWidget *()>, open);
     if (dark)
         QApplication::setPalette(darkPalette());
-    ReadingFixture fixture;
+    MainWindowFixture fixture;
     ScriptedDesktop desktop;
-    // Room for every form at its designed size, so every caption is drawn.
-    ReadingFixture::mainWindow()->resize(1000, 1100);
+    // Room for every page at its designed size, so every caption is drawn.
+    mainWindow()->resize(1000, 1100);
     QWidget *window = open();
     QVERIFY(QTest::qWaitForWindowExposed(window->window()));
     QCoreApplication::processEvents();
@@ -152,7 +127,9 @@ void tst_Contrast::captionsStandOut()
             text = button->text();
             area = button->rect().adjusted(4, 4, -4, -4); // inside the button's frame
         }
-        if (text.isEmpty() || !control->isVisibleTo(window) || control->visibleRegion().isEmpty())
+        // A caption of a control that is switched off (greyed) is exempt, as WCAG has it.
+        if (text.isEmpty() || !control->isVisibleTo(window) || !control->isEnabled() ||
+            control->visibleRegion().isEmpty())
             continue;
         area = control->visibleRegion().boundingRect().intersected(area);
         const QRect inImage(QPointF(control->mapTo(window, area.topLeft()) * ratio).toPoint(),

@@ -2,14 +2,20 @@
 // opens, where Tab takes it, that each stop shows that it has the focus and is met once, and what
 // Return does.
 #include "support/everywindow.h"
-#include "support/readingfixture.h"
+#include "support/mainwindowfixture.h"
 #include "support/scripteddesktop.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <functional>
 
@@ -114,10 +120,10 @@ bool comesBefore(const QRect &first, const QRect &second)
 // person sees.
 QWidget *openWithKeyboard(const std::function<QWidget *()> &open)
 {
-    QWidget *form = open();
-    if (!form)
+    QWidget *opened = open();
+    if (!opened)
         return nullptr;
-    QWidget *window = frameAround(form);
+    QWidget *window = frameAround(opened);
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window->window()) || !QTest::qWaitFor([window] {
             return QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget());
@@ -143,13 +149,15 @@ class tst_KeyboardFocus : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { closeAllForms(); }
+    void cleanup() { closeAllWindows(); }
     void everyStopShowsItsFocusOnce_data();
     void everyStopShowsItsFocusOnce();
     void tabFollowsTheLayout_data();
     void tabFollowsTheLayout();
     void returnPressesTheDefaultButton_data();
     void returnPressesTheDefaultButton();
+    void onlyTheFocusedButtonLooksFocused();
+    void profileOpensOnItsNamedDocument();
 };
 
 void tst_KeyboardFocus::everyStopShowsItsFocusOnce_data()
@@ -165,13 +173,14 @@ void tst_KeyboardFocus::everyStopShowsItsFocusOnce_data()
 void tst_KeyboardFocus::everyStopShowsItsFocusOnce()
 {
     QFETCH(std::function<QWidget *()>, open);
-    ReadingFixture fixture;
+    MainWindowFixture fixture;
     ScriptedDesktop desktop;
-    QWidget *form = open();
-    QVERIFY(form);
-    QWidget *window = form->window();
+    QWidget *opened = open();
+    QVERIFY(opened);
+    QWidget *window = opened->window();
     window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    // Not qWaitForWindowActive: Qt counts a dialog active while the window it stands over is.
+    QTRY_COMPARE(QApplication::activeWindow(), window);
     QVERIFY2(QApplication::focusWidget(), "the window opens with no control in focus");
 
     QStringList faults;
@@ -215,11 +224,10 @@ void tst_KeyboardFocus::tabFollowsTheLayout_data()
 void tst_KeyboardFocus::tabFollowsTheLayout()
 {
     QFETCH(std::function<QWidget *()>, open);
-    ReadingFixture fixture;
+    MainWindowFixture fixture;
     ScriptedDesktop desktop;
-    // Room for every form's designed size: a form squeezed into a small workspace scrolls its top
-    // part, whose controls then lie over its buttons on the screen's coordinates.
-    frmMDI *main = ReadingFixture::mainWindow();
+    // Room for every page's designed size, so that the whole page shows and Tab scrolls nothing.
+    MainWindow *main = mainWindow();
     main->resize(1600, 1200);
     QTRY_VERIFY(main->workspace()->height() >= 900);
     QWidget *window = openWithKeyboard(open);
@@ -266,7 +274,7 @@ void tst_KeyboardFocus::returnPressesTheDefaultButton_data()
     QTest::addColumn<std::function<QWidget *()>>("open");
     QTest::addColumn<QString>("outcome");
     addEveryWindowButTheMain([](const QByteArray &name, const std::function<QWidget *()> &open) {
-        QString outcome = QStringLiteral("nothing"); // the display forms have no default button
+        QString outcome = QStringLiteral("nothing"); // the display pages have no default button
         if (name == "frmAbout")
             outcome = QStringLiteral("closed");
         else if (name == "frmKarmicAstrologySave")
@@ -290,7 +298,7 @@ void tst_KeyboardFocus::returnPressesTheDefaultButton()
 {
     QFETCH(std::function<QWidget *()>, open);
     QFETCH(QString, outcome);
-    ReadingFixture fixture;
+    MainWindowFixture fixture;
     ScriptedDesktop desktop;
     QWidget *window = openWithKeyboard(open);
     QVERIFY(window);
@@ -298,7 +306,7 @@ void tst_KeyboardFocus::returnPressesTheDefaultButton()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
     QCOMPARE(desktop.openedUrls, QList<QUrl>());
-    // A display form has no default button: where the desktop lets Return press the focused
+    // A display page has no default button: where the desktop lets Return press the focused
     // button (GTK's), Back may take the user back; elsewhere Return does nothing there.
     if (outcome != "nothing")
         QCOMPARE(window->isVisible(), outcome != "closed");
@@ -309,6 +317,85 @@ void tst_KeyboardFocus::returnPressesTheDefaultButton()
     QCOMPARE(desktop.messageTexts(), message ? QStringList{outcome} : QStringList());
     if (auto *dialog = qobject_cast<QDialog *>(window))
         dialog->close();
+}
+
+// With Tab on Exit of the Karmic Astrology input page, Exit alone looks focused: Next, the default
+// button, draws no frame of its own while it lacks the focus (Fusion draws a default button's
+// frame in the focus colour), so that the frame tells which button Return presses. Return in the
+// name box still presses Next.
+void tst_KeyboardFocus::onlyTheFocusedButtonLooksFocused()
+{
+    const QString platformStyle = QApplication::style()->name();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const auto restoreStyle = qScopeGuard([&] { QApplication::setStyle(platformStyle); });
+    MainWindowFixture fixture;
+    ScriptedDesktop desktop;
+    QWidget *window = openWithKeyboard(pageOpener(Reading::KarmicAstrology, false));
+    QVERIFY(window);
+    auto *next = control<QPushButton>(window, "cmdNext");
+    auto *exit = control<QPushButton>(window, "cmdExit");
+    QVERIFY(next && exit);
+    for (int stop = 0; stop < MostStops && QApplication::focusWidget() != exit; ++stop)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), exit);
+
+    // Next as drawn, and as an ordinary button that is no default button is drawn.
+    const auto picture = [](QWidget *button) { return button->grab().toImage(); };
+    const QImage nextAsDrawn = picture(next);
+    const bool isDefault = next->isDefault();
+    next->setDefault(false);
+    const QImage nextPlain = picture(next);
+    next->setDefault(isDefault);
+    QVERIFY2(nextAsDrawn == nextPlain, "Next draws a frame while Exit has the focus");
+    const QImage exitFocused = picture(exit);
+    exit->clearFocus();
+    QVERIFY2(picture(exit) != exitFocused, "Exit shows no focus");
+
+    // Back on Next, the frame is Next's.
+    exit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(exit, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), next);
+    QVERIFY2(picture(next) != nextPlain, "Next shows no focus");
+
+    auto *name = control<QLineEdit>(window, "txtName");
+    name->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(name, QStringLiteral("ann"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QVERIFY(shownPage<DisplayPage>());
+}
+
+// The Karmic Profile shown from the keyboard: the document itself takes the focus first, named
+// for the person as it shows them, and every stop Tab then meets is named for a screen reader.
+void tst_KeyboardFocus::profileOpensOnItsNamedDocument()
+{
+    MainWindowFixture fixture;
+    ScriptedDesktop desktop;
+    QWidget *window = openWithKeyboard(pageOpener(Reading::KarmicProfile, false));
+    QVERIFY(window);
+    auto *first = control<QLineEdit>(window, "txtFirstName");
+    first->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(first, QStringLiteral("ann"));
+    QTest::keyClicks(control<QLineEdit>(window, "txtLastName"), QStringLiteral("lee"));
+    QTest::keyClick(first, Qt::Key_Return);
+    QWidget *display = shownPage<DisplayPage>();
+    QVERIFY(display);
+
+    auto *document = control<QTextBrowser>(display, "txtProfile");
+    QVERIFY(document);
+    QTRY_COMPARE(QApplication::focusWidget(), document);
+    QCOMPARE(QAccessible::queryAccessibleInterface(document)->text(QAccessible::Name),
+             QStringLiteral("Karmic Profile of ANN LEE"));
+
+    QStringList faults;
+    const QList<QWidget *> stops = tabRound(faults);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+    QCOMPARE(stops.first(), document);
+    for (QWidget *stop : stops) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(stop);
+        if (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty())
+            faults << nameOf(stop) + QStringLiteral(": takes the focus with no name");
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
 }
 
 QTEST_MAIN(tst_KeyboardFocus)

@@ -1,5 +1,5 @@
 #include "support/everywindow.h"
-#include "support/readingfixture.h"
+#include "support/mainwindowfixture.h"
 #include "support/scripteddesktop.h"
 
 #include <QAbstractButton>
@@ -11,11 +11,11 @@
 using namespace Lumo;
 using namespace Lumo::Testing;
 
-// Builds every window and checks that each control lies inside its window (a control in the
-// scrolling top part of a form: inside that part's contents) and that every single-line caption
-// and every link fits its control: under the platform's own font and under the larger font desktops
-// use (GNOME and KDE default to 11 points where Qt alone gives 9). Run under Xvfb with the GTK
-// platform theme, light and dark, the platform's font is the desktop's.
+// Builds every window and checks that each control lies inside its window (a control of a
+// reading: inside its page, which scrolls in the reading's window) and that every single-line
+// caption and every link fits its control: under the platform's own font and under the larger font
+// desktops use (GNOME and KDE default to 11 points where Qt alone gives 9). Run under Xvfb with the
+// GTK platform theme, light and dark, the platform's font is the desktop's.
 class tst_Layout : public QObject
 {
     Q_OBJECT
@@ -24,7 +24,7 @@ private Q_SLOTS:
     void initTestCase() { m_platformFont = QApplication::font(); }
     void cleanup()
     {
-        closeAllForms();
+        closeAllWindows();
         QApplication::setFont(m_platformFont);
     }
     void controlsFitTheirWindow_data();
@@ -45,19 +45,8 @@ QStringList tst_Layout::layoutFaults(QWidget *window)
     for (QWidget *control : controls) {
         if (!control->isVisibleTo(window) || control->objectName().startsWith(QLatin1String("qt_")))
             continue;
-        // The contents scroll inside the top part, which itself must lie inside the window.
-        if (control->objectName() == QLatin1String("formBodyContents"))
-            continue;
-        QWidget *area = window;
-        for (QWidget *parent = control->parentWidget(); parent != window;
-             parent = parent->parentWidget()) {
-            if (parent->objectName() == QLatin1String("formBodyContents")) {
-                area = parent;
-                break;
-            }
-        }
-        const QRect rect(control->mapTo(area, QPoint(0, 0)), control->size());
-        if (!area->rect().contains(rect))
+        const QRect rect(control->mapTo(window, QPoint(0, 0)), control->size());
+        if (!window->rect().contains(rect))
             faults << QStringLiteral("%1 lies outside its window").arg(control->objectName());
 
         QString caption;
@@ -115,7 +104,7 @@ void tst_Layout::controlsFitTheirWindow()
         larger.setPointSize(points);
         QApplication::setFont(larger);
     }
-    ReadingFixture fixture;
+    MainWindowFixture fixture;
     ScriptedDesktop desktop;
     QWidget *window = open();
     QVERIFY(window);
@@ -132,11 +121,11 @@ void tst_Layout::controlsFitTheirWindow()
 // back to where they were drawn once it is small again.
 void tst_Layout::captionsGoBackWhenTheFontDoes()
 {
-    ReadingFixture fixture;
-    QWidget *main = ReadingFixture::mainWindow();
+    MainWindowFixture fixture;
+    QWidget *main = mainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(main));
     QList<QWidget *> controls{main->findChild<QWidget *>(QStringLiteral("lblQuennetBanner"))};
-    for (int i = 0; i < frmMDI::ReadingCount; ++i)
+    for (int i = 0; i < 5; ++i) // the five reading buttons
         controls << main->findChild<QWidget *>(QStringLiteral("cmdSelectOption_%1").arg(i));
     QList<QRect> drawn;
     for (QWidget *control : std::as_const(controls))
@@ -158,8 +147,8 @@ void tst_Layout::largerFontWidensTheButtonsWithoutOverlap()
     QFont larger = m_platformFont;
     larger.setPointSize(16);
     QApplication::setFont(larger);
-    ReadingFixture fixture;
-    QWidget *main = ReadingFixture::mainWindow();
+    MainWindowFixture fixture;
+    QWidget *main = mainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(main));
     const auto *container = main->findChild<QWidget *>(QStringLiteral("picButtonContainer"));
     QVERIFY(container);

@@ -1,5 +1,5 @@
 #include "support/everywindow.h"
-#include "support/readingfixture.h"
+#include "support/mainwindowfixture.h"
 #include "support/scripteddesktop.h"
 
 #include <QAccessible>
@@ -36,20 +36,20 @@ QRect drawnRect(const QWidget *control)
     return QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, room);
 }
 
-// Where each named control of a form draws, in the form's coordinates. The links sit at the
-// bottom of a form, below a spacer, and are left out.
-QHash<QWidget *, QRect> controlRects(QWidget *form)
+// Where each named control of a page draws, in the page's coordinates. The links sit at the
+// bottom of a page, below a spacer, and are left out.
+QHash<QWidget *, QRect> controlRects(QWidget *page)
 {
     QHash<QWidget *, QRect> rects;
-    for (QWidget *control : form->findChildren<QWidget *>()) {
+    for (QWidget *control : page->findChildren<QWidget *>()) {
         const QString name = control->objectName();
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) ||
-            !control->isVisibleTo(form) || control->metaObject() == &QWidget::staticMetaObject)
+            !control->isVisibleTo(page) || control->metaObject() == &QWidget::staticMetaObject)
             continue;
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
         if (accessible && accessible->role() == QAccessible::Link)
             continue;
-        rects.insert(control, drawnRect(control).translated(control->mapTo(form, QPoint(0, 0))));
+        rects.insert(control, drawnRect(control).translated(control->mapTo(page, QPoint(0, 0))));
     }
     return rects;
 }
@@ -95,16 +95,16 @@ QList<std::tuple<QWidget *, QWidget *, Side>> neighbours(const QHash<QWidget *, 
 
 } // namespace
 
-// A reading form maximised in a large workspace keeps its controls together: every gap between
-// two controls side by side or one above the other stays as designed (a caption stays next to
-// or just above its list), and no field grows wider than designed. Taller, a form only lets its
-// long text boxes grow.
+// A reading maximised in a large workspace keeps its controls together: every gap between two
+// controls side by side or one above the other stays as designed (a caption stays next to or just
+// above its list), and no field grows wider than designed. Taller, a page only lets its long text
+// boxes grow.
 class tst_MaximisedForms : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { closeAllForms(); }
+    void cleanup() { closeAllWindows(); }
     void controlsStayTogether_data();
     void controlsStayTogether();
 };
@@ -122,25 +122,25 @@ void tst_MaximisedForms::controlsStayTogether_data()
 void tst_MaximisedForms::controlsStayTogether()
 {
     QFETCH(std::function<QWidget *()>, open);
-    ReadingFixture fixture;
+    MainWindowFixture fixture;
     ScriptedDesktop desktop;
-    frmMDI *main = ReadingFixture::mainWindow();
+    MainWindow *main = mainWindow();
     main->resize(1920, 1080);
     QTRY_VERIFY(main->workspace()->height() > 800);
-    auto *form = qobject_cast<Form *>(open());
-    QVERIFY(form);
-    auto *window = qobject_cast<QMdiSubWindow *>(form->frame());
+    QWidget *page = open();
+    QVERIFY(page);
+    auto *window = qobject_cast<QMdiSubWindow *>(frameAround(page));
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCoreApplication::processEvents();
-    const QSize designedSize = form->size();
-    const QHash<QWidget *, QRect> designed = controlRects(form);
+    const QSize designedSize = page->size();
+    const QHash<QWidget *, QRect> designed = controlRects(page);
 
     window->showMaximized();
-    QTRY_VERIFY(form->width() > 1800 && form->height() > 800);
+    QTRY_VERIFY(window->width() > 1800 && page->height() > 800);
     QCoreApplication::processEvents();
-    QVERIFY2(form->height() > designedSize.height(), "the maximised form is no taller");
-    const QHash<QWidget *, QRect> maximised = controlRects(form);
+    QVERIFY2(page->height() > designedSize.height(), "the maximised page is no taller");
+    const QHash<QWidget *, QRect> maximised = controlRects(page);
 
     QStringList faults;
     for (auto it = designed.cbegin(); it != designed.cend(); ++it) {

@@ -1,12 +1,10 @@
-#include "app/frmmdi.h"
 #include "app/startup.h"
-#include "forms/formbody.h"
 #include "forms/linkbutton.h"
 #include "forms/textboxes.h"
-#include "readings/astrology/frmkarmicastrologydisplay.h"
-#include "readings/astrology/frmkarmicastrologysave.h"
+#include "readings/astrology/astrologydisplaypage.h"
+#include "readings/astrology/reportdialog.h"
 #include "support/everywindow.h"
-#include "support/readingfixture.h"
+#include "support/mainwindowfixture.h"
 #include "support/scripteddesktop.h"
 #include "support/settingswrites.h"
 
@@ -21,6 +19,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
+#include <QTextEdit>
 
 using namespace Lumo;
 using namespace Lumo::Testing;
@@ -34,7 +33,7 @@ class tst_ScreenFit : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void cleanup() { closeAllForms(); }
+    void cleanup() { closeAllWindows(); }
 
     void firstStartFillsTheScreen();
     void mainWindowOpensOnTheScreen();
@@ -44,8 +43,8 @@ private Q_SLOTS:
     void placementOfAnEarlierVersionIsReadOnce_data();
     void placementOfAnEarlierVersionIsReadOnce();
     void unreadablePlacementOpensAsDesigned();
-    void formsAreUsableWithoutScrollingTheWorkspace_data();
-    void formsAreUsableWithoutScrollingTheWorkspace();
+    void readingsFitTheWorkspace_data();
+    void readingsFitTheWorkspace();
     void reportWindowFitsTheScreen();
     void controlsKeepApart_data();
     void controlsKeepApart();
@@ -64,8 +63,8 @@ private:
         forgetPlacement();
         forgetMainWindowPlacement();
     }
-    static frmMDI *openMainWindow(bool maximised = false);
-    static bool minimumFits(frmMDI *main);
+    static MainWindow *showMainWindow(bool maximised = false);
+    static bool minimumFits(MainWindow *main);
 
     ScriptedDesktop m_desktop;
 };
@@ -78,13 +77,17 @@ void tst_ScreenFit::initTestCase()
           qgetenv("QT_SCALE_FACTOR").constData());
 }
 
-frmMDI *tst_ScreenFit::openMainWindow(bool maximised)
+// The main window, opened as the program opens it (where its settings place it) unless it is
+// open already, and shown maximised or as it is.
+MainWindow *tst_ScreenFit::showMainWindow(bool maximised)
 {
-    frmMDI *main = openedForm<frmMDI>();
+    MainWindow *main = Testing::openMainWindow();
+    if (!main)
+        main = new MainWindow;
     if (maximised)
         main->showMaximized();
     else
-        main->showForm();
+        main->show();
     if (!QTest::qWaitForWindowExposed(main))
         qWarning("main window not exposed");
     if (maximised && !QTest::qWaitFor([main] { return main->isMaximized(); }))
@@ -93,7 +96,7 @@ frmMDI *tst_ScreenFit::openMainWindow(bool maximised)
     return main;
 }
 
-bool tst_ScreenFit::minimumFits(frmMDI *main)
+bool tst_ScreenFit::minimumFits(MainWindow *main)
 {
     const QMargins frame = main->windowHandle()->frameMargins();
     return available().size().shrunkBy(frame).expandedTo(main->minimumSize()) ==
@@ -104,7 +107,7 @@ bool tst_ScreenFit::minimumFits(frmMDI *main)
 void tst_ScreenFit::firstStartFillsTheScreen()
 {
     forgetPlacement();
-    frmMDI *main = openMainWindow();
+    MainWindow *main = showMainWindow();
     QTRY_VERIFY(main->isMaximized());
     QVERIFY2(available().contains(main->frameGeometry().topLeft()),
              "the title bar lies off the screen");
@@ -117,7 +120,7 @@ void tst_ScreenFit::firstStartFillsTheScreen()
 void tst_ScreenFit::mainWindowOpensOnTheScreen()
 {
     placeAsDesigned();
-    frmMDI *main = openMainWindow();
+    MainWindow *main = showMainWindow();
     const QRect frame = main->frameGeometry();
     QVERIFY2(available().contains(frame.topLeft()), "the title bar lies off the screen");
     if (minimumFits(main)) {
@@ -176,7 +179,7 @@ void tst_ScreenFit::placementIsRemembered()
     QFETCH(bool, onScreen);
     QFETCH(bool, maximised);
     placeAsDesigned();
-    frmMDI *main = openMainWindow();
+    MainWindow *main = showMainWindow();
     const QMargins frame = main->windowHandle()->frameMargins();
     const QRect firstRun = main->geometry();
     const QRect wanted(available().topLeft() + offset + QPoint(frame.left(), frame.top()),
@@ -188,9 +191,9 @@ void tst_ScreenFit::placementIsRemembered()
         QTRY_VERIFY(main->isMaximized());
     }
     QCoreApplication::processEvents();
-    closeAllForms(); // the main window stores its placement as it closes
+    closeAllWindows(); // the main window stores its placement as it closes
 
-    main = openMainWindow();
+    main = showMainWindow();
     QCOMPARE(main->isMaximized(), maximised);
     if (maximised)
         return;
@@ -204,13 +207,13 @@ void tst_ScreenFit::windowLeftWhereItWasWritesNoSettings()
 {
     placeAsDesigned();
     for (int start = 0; start < 2; ++start) {
-        openMainWindow();
-        closeAllForms();
+        showMainWindow();
+        closeAllWindows();
     }
     const auto written = settingsFileIdentity();
     QVERIFY(written != 0);
-    openMainWindow();
-    closeAllForms();
+    showMainWindow();
+    closeAllWindows();
     QCOMPARE(settingsFileIdentity(), written);
 }
 
@@ -234,13 +237,13 @@ void tst_ScreenFit::placementOfAnEarlierVersionIsReadOnce()
     QFETCH(bool, onScreen);
     QFETCH(bool, maximised);
     placeAsDesigned();
-    frmMDI *main = openMainWindow();
+    MainWindow *main = showMainWindow();
     const QRect designed = main->geometry();
     const QMargins frame = main->windowHandle()->frameMargins();
     const QRect old(available().topLeft() + offset + QPoint(frame.left(), frame.top()),
                     main->minimumSize() + QSize(10, 6));
     const bool fits = onScreen && available().contains(old.marginsAdded(frame));
-    closeAllForms();
+    closeAllWindows();
     forgetPlacement();
     {
         QSettings settings;
@@ -248,11 +251,11 @@ void tst_ScreenFit::placementOfAnEarlierVersionIsReadOnce()
         settings.setValue(OldWindowMaximizedKey, maximised);
     }
 
-    main = openMainWindow();
+    main = showMainWindow();
     QTRY_COMPARE(main->isMaximized(), maximised);
     if (!maximised)
         QCOMPARE(main->geometry(), fits ? old : designed);
-    closeAllForms();
+    closeAllWindows();
     const QSettings settings;
     QVERIFY(settings.contains(WindowPlacementKey));
     QVERIFY(!settings.contains(OldWindowGeometryKey));
@@ -264,117 +267,114 @@ void tst_ScreenFit::placementOfAnEarlierVersionIsReadOnce()
 void tst_ScreenFit::unreadablePlacementOpensAsDesigned()
 {
     placeAsDesigned();
-    frmMDI *main = openMainWindow();
+    MainWindow *main = showMainWindow();
     const QRect designed = main->geometry();
-    closeAllForms();
+    closeAllWindows();
     for (const QByteArray &record : {QByteArray("not a place"), QByteArray(), QByteArray(64, 0)}) {
         QSettings().setValue(WindowPlacementKey, record);
-        main = openMainWindow();
+        main = showMainWindow();
         QVERIFY(!main->isMaximized());
         QCOMPARE(main->geometry(), designed);
-        closeAllForms();
+        closeAllWindows();
     }
 }
 
-void tst_ScreenFit::formsAreUsableWithoutScrollingTheWorkspace_data()
+void tst_ScreenFit::readingsFitTheWorkspace_data()
 {
     QTest::addColumn<bool>("maximised");
-    QTest::addColumn<int>("reading");
+    QTest::addColumn<Reading>("reading");
     QTest::addColumn<bool>("display");
-    // After the readings of the buttons, the Karmic Profile.
-    const char *names[] = {"astrology", "debt", "lesson", "soulmate", "spiritual", "profile"};
     for (bool maximised : {false, true}) {
-        for (int reading = 0; reading <= frmMDI::ReadingCount; ++reading) {
+        for (const ReadingKind &kind : readingKinds()) {
             for (bool display : {false, true}) {
-                QTest::addRow("%s, %s %s", maximised ? "maximised" : "as opened", names[reading],
-                              display ? "display" : "input")
-                    << maximised << reading << display;
+                QTest::addRow("%s, %s %s", maximised ? "maximised" : "as opened",
+                              qPrintable(kind.word.toString()), display ? "display" : "input")
+                    << maximised << kind.reading << display;
             }
         }
     }
 }
 
-// Every button of the form and the vendor labels below them lie wholly within the visible
-// workspace, which has nothing to scroll. A form that has room has its designed size; one that
-// has not takes the workspace's height, its long text boxes giving up height before its top
-// part scrolls.
-void tst_ScreenFit::formsAreUsableWithoutScrollingTheWorkspace()
+// The reading's window lies wholly within the visible workspace, which has nothing to scroll. A
+// reading that has room has its designed size; one that has not takes the workspace's height, and
+// its page scrolls as one where it cannot be made as low, its text boxes keeping their lines of
+// the reading. Every button and vendor link of the page lies on it and, given the focus, scrolls
+// wholly into view.
+void tst_ScreenFit::readingsFitTheWorkspace()
 {
     QFETCH(bool, maximised);
-    QFETCH(int, reading);
+    QFETCH(Reading, reading);
     QFETCH(bool, display);
     placeAsDesigned();
-    frmMDI *main = openMainWindow(maximised);
+    MainWindow *main = showMainWindow(maximised);
     if (!minimumFits(main))
         QSKIP("the screen is smaller than the main window");
     QVERIFY(available().contains(main->frameGeometry()));
 
-    if (reading == frmMDI::ReadingCount)
-        main->openKarmicProfile();
-    else
-        main->OpenReading(reading);
+    main->openReading(reading);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Form *form = latestReadingForm(main->workspace());
     if (display) {
-        auto *input = qobject_cast<InputForm *>(form);
-        for (QLineEdit *box :
-             {control<QLineEdit>(input, "txtName"), control<QLineEdit>(input, "txtFirstName"),
-              control<QLineEdit>(input, "txtLastName")}) {
-            if (box)
-                box->setText(QStringLiteral("ANN LEE"));
-        }
+        InputPage *input = main->openedReading()->inputPage();
+        enterName(input, QStringLiteral("ANN LEE"), QStringLiteral("ANN LEE"));
         pickDate(input, "5", "May", "1960");
-        input->cmdNext_Click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        form = latestReadingForm(main->workspace());
+        clickNext(input);
     }
-    QVERIFY(form->isFormVisible());
+    ReadingPage *page = shownPage();
+    QVERIFY(page);
+    QCOMPARE(page == main->openedReading()->inputPage(), !display);
+    ReadingWindow *readingWindow = main->openedReading();
+    QWidget *frame = frameAround(readingWindow);
 
-    // The workspace lays its scroll bars out once the form's placement has reached it.
+    // The workspace lays its scroll bars out once the reading's placement has reached it.
     QMdiArea *workspace = main->workspace();
     QTRY_COMPARE(workspace->verticalScrollBar()->maximum(), 0);
     QTRY_COMPARE(workspace->horizontalScrollBar()->maximum(), 0);
     const QRect visible = workspace->viewport()->rect();
-    const QRect window(form->frame()->mapTo(workspace->viewport(), QPoint(0, 0)),
-                       form->frame()->size());
+    const QRect window(frame->mapTo(workspace->viewport(), QPoint(0, 0)), frame->size());
     QVERIFY(visible.contains(window));
+    const QSize fitted = frame->size();
+    const bool fillsTheHeight = fitted.height() == visible.height();
+    const bool scrolls = readingWindow->verticalScrollBar()->maximum() > 0;
+    QVERIFY2(!scrolls || fillsTheHeight, "the page scrolls in a window that could be taller");
 
     QList<QWidget *> mustShow;
-    for (QAbstractButton *button : form->findChildren<QAbstractButton *>()) {
-        if (button->isVisibleTo(form)) // not the hidden menu bar's
+    for (QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
+        if (button->isVisibleTo(page))
             mustShow.append(button);
     }
     for (const char *name : {"Label61", "lblFullBrand", "lblCobrand"})
-        mustShow.append(form->findChild<LinkButton *>(name));
+        mustShow.append(page->findChild<LinkButton *>(name));
+    QWidget *viewport = readingWindow->viewport();
     for (QWidget *control : mustShow) {
         QVERIFY(control && control->isVisible());
-        const QRect rect(control->mapTo(workspace->viewport(), QPoint(0, 0)), control->size());
-        QVERIFY2(visible.contains(rect), qPrintable(control->objectName()));
+        QVERIFY2(page->rect().contains(QRect(control->mapTo(page, QPoint(0, 0)), control->size())),
+                 qPrintable(control->objectName()));
+        control->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        const QRect rect(control->mapTo(viewport, QPoint(0, 0)), control->size());
+        QVERIFY2(viewport->rect().contains(rect), qPrintable(control->objectName()));
         QVERIFY2(!control->visibleRegion().isEmpty() &&
                      control->visibleRegion().boundingRect() == control->rect(),
                  qPrintable(control->objectName()));
     }
-
-    const QSize fitted = form->frame()->size();
-    const bool fillsTheHeight = fitted.height() == visible.height();
-    auto *body = form->findChild<FormBody *>();
-    QVERIFY(body);
-    const bool scrolls = body->verticalScrollBar()->maximum() > 0;
-    if (fillsTheHeight) {
-        for (QPlainTextEdit *box : form->findChildren<QPlainTextEdit *>()) {
-            const int fourLines =
-                qMin(box->minimumHeight(), heightForLines(box, SqueezedTextBoxLines));
-            QVERIFY2(box->height() >= fourLines, qPrintable(box->objectName()));
-            if (scrolls)
-                QCOMPARE(box->height(), heightForLines(box, SqueezedTextBoxLines));
-        }
+    // However little room there is, the reading's text shows its lines; what else does not fit
+    // scrolls.
+    QList<QAbstractScrollArea *> textBoxes;
+    for (QPlainTextEdit *box : page->findChildren<QPlainTextEdit *>())
+        textBoxes.append(box);
+    for (QTextEdit *box : page->findChildren<QTextEdit *>())
+        textBoxes.append(box);
+    for (QAbstractScrollArea *box : std::as_const(textBoxes)) {
+        const int lines = qMin(box->maximumHeight(), heightForLines(box, ReadingTextLines));
+        QVERIFY2(box->height() >= lines, qPrintable(box->objectName()));
     }
 
-    // In a workspace with room to spare the form takes its designed size.
+    // In a workspace with room to spare the reading takes its designed size.
     main->showNormal();
     main->resize(4096, 4096);
     QTRY_VERIFY(workspace->height() > 3072);
-    const QSize designed = form->frame()->size();
+    const QSize designed = frame->size();
+    QCOMPARE(readingWindow->verticalScrollBar()->maximum(), 0);
     if (designed.height() <= visible.height())
         QCOMPARE(fitted, designed);
     else
@@ -385,17 +385,16 @@ void tst_ScreenFit::formsAreUsableWithoutScrollingTheWorkspace()
 void tst_ScreenFit::reportWindowFitsTheScreen()
 {
     forgetPlacement();
-    frmMDI *main = openMainWindow();
-    main->OpenReading(0);
+    MainWindow *main = showMainWindow();
+    main->openReading(Reading::KarmicAstrology);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    auto *input = qobject_cast<InputForm *>(latestReadingForm(main->workspace()));
+    InputPage *input = main->openedReading()->inputPage();
     control<QLineEdit>(input, "txtName")->setText(QStringLiteral("ANN"));
-    input->cmdNext_Click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    auto *display = loadedForm<frmKarmicAstrologyDisplay>();
+    clickNext(input);
+    auto *display = shownPage<AstrologyDisplayPage>();
     QVERIFY(display);
 
-    auto *report = new frmKarmicAstrologySave(display->reading(), display);
+    auto *report = new ReportDialog(display->reading(), display);
     report->setAttribute(Qt::WA_DeleteOnClose);
     report->show();
     QVERIFY(QTest::qWaitForWindowExposed(report));
@@ -429,7 +428,7 @@ QList<DrawnControl> drawnControls(QWidget *window)
         const QString name = widget->objectName();
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) ||
             !widget->isVisibleTo(window) || widget->metaObject() == &QWidget::staticMetaObject ||
-            qobject_cast<FormBody *>(widget) || qobject_cast<QMdiArea *>(widget))
+            qobject_cast<ReadingWindow *>(widget) || qobject_cast<QMdiArea *>(widget))
             continue;
         const QRect rect(widget->mapTo(window, QPoint(0, 0)), widget->size());
         QRect visible = rect;
@@ -458,17 +457,16 @@ QSize smallestWhole(const QWidget *control)
 }
 
 // What a person would see wrong: a control that lies partly outside its window, is squeezed
-// smaller than it can be drawn, or is drawn over another. A control may lie outside the part of
-// a form that scrolls, but only there.
+// smaller than it can be drawn, or is drawn over another. A control of a reading's page may lie
+// outside the window, which scrolls the page, but only there.
 QStringList drawingFaults(QWidget *window)
 {
     QStringList faults;
     const QList<DrawnControl> controls = drawnControls(window);
     for (const DrawnControl &control : controls) {
         const QString name = control.widget->objectName();
-        const bool scrolls =
-            window->findChild<FormBody *>() &&
-            window->findChild<FormBody *>()->widget()->isAncestorOf(control.widget);
+        const auto *reading = window->findChild<ReadingWindow *>();
+        const bool scrolls = reading && reading->widget()->isAncestorOf(control.widget);
         if (!scrolls && !window->rect().contains(control.rect))
             faults << name + QStringLiteral(" lies outside the window");
         const QSize smallest = smallestWhole(control.widget);
@@ -512,10 +510,10 @@ void tst_ScreenFit::controlsKeepApart()
 {
     QFETCH(std::function<QWidget *()>, open);
     QFETCH(bool, smallest);
-    ReadingFixture fixture;
-    QWidget *form = open();
-    QVERIFY(form);
-    QWidget *window = frameAround(form);
+    MainWindowFixture fixture;
+    QWidget *opened = open();
+    QVERIFY(opened);
+    QWidget *window = frameAround(opened);
     QVERIFY(QTest::qWaitForWindowExposed(window->window()));
     if (smallest) {
         // As far as dragging its border takes it: a sub-window in the workspace stops at its

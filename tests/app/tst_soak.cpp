@@ -1,7 +1,4 @@
-#include "app/frmmdi.h"
-#include "forms/displayform.h"
-#include "forms/inputform.h"
-#include "support/readingfixture.h"
+#include "support/mainwindowfixture.h"
 #include "support/scripteddesktop.h"
 
 #include <QApplication>
@@ -11,7 +8,24 @@
 using namespace Lumo;
 using namespace Lumo::Testing;
 
-// Opens every reading many times over, through its forms, and checks that nothing is left behind.
+namespace {
+
+// The five readings the main window has buttons for.
+constexpr Reading ButtonReadings[] = {Reading::KarmicAstrology, Reading::KarmicDebtNumber,
+                                      Reading::KarmicLessonNumber, Reading::ZodiacSoulmateSign,
+                                      Reading::ZodiacSpiritualSign};
+
+// The display page's Back: "cmdback" on the numerology pages, "cmdBack" on the others.
+QPushButton *backButton(QWidget *display)
+{
+    if (QPushButton *back = control<QPushButton>(display, "cmdBack"))
+        return back;
+    return control<QPushButton>(display, "cmdback");
+}
+
+} // namespace
+
+// Opens every reading many times over, through its pages, and checks that nothing is left behind.
 class tst_Soak : public QObject
 {
     Q_OBJECT
@@ -20,44 +34,44 @@ private Q_SLOTS:
     void manyReadingsLeaveNoWidgetsBehind();
 
 private:
-    static void runReading(frmMDI *main, int index);
+    static void runReading(MainWindow *main, Reading reading);
 };
 
-void tst_Soak::runReading(frmMDI *main, int index)
+void tst_Soak::runReading(MainWindow *main, Reading reading)
 {
-    main->OpenReading(index);
-    auto *input = qobject_cast<InputForm *>(latestReadingForm(main->workspace()));
-    QVERIFY(input);
-    for (QLineEdit *box :
-         {control<QLineEdit>(input, "txtName"), control<QLineEdit>(input, "txtFirstName"),
-          control<QLineEdit>(input, "txtLastName")}) {
-        if (box)
+    main->openReading(reading);
+    QVERIFY(main->openedReading());
+    InputPage *input = main->openedReading()->inputPage();
+    for (const char *name : {"txtName", "txtFirstName", "txtLastName"}) {
+        if (auto *box = control<QLineEdit>(input, name))
             box->setText(QStringLiteral("ANN"));
     }
     pickDate(input, QStringLiteral("5"), QStringLiteral("May"), QStringLiteral("1960"));
-    input->cmdNext_Click();
-    auto *display = qobject_cast<DisplayForm *>(latestReadingForm(main->workspace()));
+    control<QPushButton>(input, "cmdNext")->click();
+    auto *display = shownPage<DisplayPage>();
     QVERIFY(display);
-    display->cmdBack_Click();
-    QVERIFY(input->isFormVisible());
-    input->cmdExit_Click();
+    backButton(display)->click();
+    QCOMPARE(shownPage(), input);
+    control<QPushButton>(input, "cmdExit")->click();
     // Handle what the round posted (layouts, repaints, deletions) as the event loop would;
     // left in the queue, those events pile up and slow every later round.
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!main->openedReading());
 }
 
 void tst_Soak::manyReadingsLeaveNoWidgetsBehind()
 {
-    ReadingFixture fixture;
+    MainWindowFixture fixture;
     ScriptedDesktop desktop;
-    frmMDI *main = fixture.mainWindow();
-    runReading(main, 0); // lets Qt create what it keeps for the whole run (styles, fonts)
+    MainWindow *main = mainWindow();
+    // Lets Qt create what it keeps for the whole run (styles, fonts).
+    runReading(main, Reading::KarmicAstrology);
     const qsizetype widgetsBefore = QApplication::allWidgets().size();
 
     constexpr int Rounds = 1000;
     for (int round = 0; round < Rounds; ++round) {
-        for (int reading = 0; reading < frmMDI::ReadingCount; ++reading) {
+        for (Reading reading : ButtonReadings) {
             runReading(main, reading);
             if (QTest::currentTestFailed())
                 return;
@@ -65,7 +79,7 @@ void tst_Soak::manyReadingsLeaveNoWidgetsBehind()
     }
 
     QCOMPARE(QApplication::allWidgets().size(), widgetsBefore);
-    QCOMPARE(loadedForms().size(), 1);
+    QCOMPARE(main->workspace()->subWindowList().size(), 0);
     QVERIFY(desktop.messages.isEmpty());
     QVERIFY(main->startPanel()->isVisible());
 }

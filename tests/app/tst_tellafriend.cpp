@@ -1,4 +1,4 @@
-#include "app/modtellafriend.h"
+#include "app/referral.h"
 #include "common/vendorpages.h"
 
 #include <QTest>

@@ -1,9 +1,8 @@
-#include "app/frmmdi.h"
 #include "app/startup.h"
 #include "app/updatereminder.h"
 #include "common/shift.h"
 #include "common/vendorpages.h"
-#include "support/formdriving.h"
+#include "support/mainwindowfixture.h"
 #include "support/scripteddesktop.h"
 
 #include <QFile>
@@ -12,8 +11,8 @@
 #include <QTest>
 
 using namespace Lumo;
-using Lumo::Testing::closeAllForms;
-using Lumo::Testing::openedForm;
+using Lumo::Testing::closeAllWindows;
+using Lumo::Testing::mainWindow;
 using Lumo::Testing::ScriptedDesktop;
 
 namespace {
@@ -52,8 +51,8 @@ private Q_SLOTS:
     void dateText_data();
     void dateText();
     void fallsBackToIsoDateWhenShiftWouldDropCharacters();
-    void inputForms_data();
-    void inputForms();
+    void openingAReading_data();
+    void openingAReading();
 };
 
 void tst_UpdateReminder::initTestCase()
@@ -71,7 +70,7 @@ void tst_UpdateReminder::init()
 
 void tst_UpdateReminder::cleanup()
 {
-    closeAllForms();
+    closeAllWindows();
 }
 
 void tst_UpdateReminder::reminder_data()
@@ -201,36 +200,36 @@ void tst_UpdateReminder::fallsBackToIsoDateWhenShiftWouldDropCharacters()
     QCOMPARE(desktop.messages.size(), 1);
 }
 
-void tst_UpdateReminder::inputForms_data()
+void tst_UpdateReminder::openingAReading_data()
 {
-    QTest::addColumn<int>("reading");
+    QTest::addColumn<Reading>("reading");
     QTest::addColumn<bool>("asks");
 
     // clang-format off
-    QTest::newRow("Karmic Astrology")      << 0 << true;
-    QTest::newRow("Karmic Debt Number")    << 1 << true;
-    QTest::newRow("Karmic Lesson Number")  << 2 << true;
-    QTest::newRow("Zodiac Soulmate Sign")  << 3 << false;
-    QTest::newRow("Zodiac Spiritual Sign") << 4 << false;
+    QTest::newRow("Karmic Astrology")      << Reading::KarmicAstrology     << true;
+    QTest::newRow("Karmic Debt Number")    << Reading::KarmicDebtNumber    << true;
+    QTest::newRow("Karmic Lesson Number")  << Reading::KarmicLessonNumber  << true;
+    QTest::newRow("Zodiac Soulmate Sign")  << Reading::ZodiacSoulmateSign  << false;
+    QTest::newRow("Zodiac Spiritual Sign") << Reading::ZodiacSpiritualSign << false;
+    QTest::newRow("Karmic Profile")        << Reading::KarmicProfile       << true;
     // clang-format on
 }
 
-void tst_UpdateReminder::inputForms()
+void tst_UpdateReminder::openingAReading()
 {
-    QFETCH(int, reading);
+    QFETCH(Reading, reading);
     QFETCH(bool, asks);
 
     ScriptedDesktop desktop;
     desktop.todayDate = Today;
+    MainWindow *main = mainWindow();
     storeText(QStringLiteral("12/16/2025")); // 30 days ago
-    frmMDI *main = openedForm<frmMDI>();
-    main->showForm();
 
-    main->OpenReading(reading);
+    main->openReading(reading);
     QCOMPARE(desktop.messages.size(), asks ? 1 : 0);
 
-    // Opening the same form again the same day asks no more.
-    main->OpenReading(reading);
+    // Opening the same reading again the same day asks no more.
+    main->openReading(reading);
     QCOMPARE(desktop.messages.size(), asks ? 1 : 0);
 }
 

@@ -1,10 +1,10 @@
-#include "app/frmabout.h"
+#include "app/aboutdialog.h"
 #include "common/buildconfig.h"
 #include "common/vendorpages.h"
 #include "forms/fixedcolours.h"
 #include "forms/linkbutton.h"
 #include "forms/vendorlinks.h"
-#include "support/readingfixture.h"
+#include "support/mainwindowfixture.h"
 #include "support/scripteddesktop.h"
 
 #include <QAccessible>
@@ -17,12 +17,14 @@
 
 using namespace Lumo;
 using namespace Lumo::Testing;
-using namespace Lumo::Testing::FormsFixture;
 
 namespace {
 
-const char *const ReadingNames[] = {"astrology", "debt",      "lesson",
-                                    "soulmate",  "spiritual", "profile"};
+// The readings by the names the tables below give them.
+const std::pair<const char *, Reading> ReadingNames[] = {
+    {"astrology", Reading::KarmicAstrology},     {"debt", Reading::KarmicDebtNumber},
+    {"lesson", Reading::KarmicLessonNumber},     {"soulmate", Reading::ZodiacSoulmateSign},
+    {"spiritual", Reading::ZodiacSpiritualSign}, {"profile", Reading::KarmicProfile}};
 
 const QString FullBrandCaption = QStringLiteral(
     "Home Business Opportunity. Start your own Internet business and make money online. Get "
@@ -32,16 +34,18 @@ const QString CoBrandCaption = QStringLiteral(
     "site's name &&  link here. See \"Help\" for details.    Click Here for more info on "
     "co-branding.");
 
-// A form named as in the tables below: "main window", "<reading> input" or "<reading> display".
-Form *openForm(const QString &where)
+// A window or page named as in the tables below: "main window", "<reading> input" or
+// "<reading> display".
+QWidget *openPage(const QString &where)
 {
     if (where == "main window")
         return mainWindow();
-    const QString reading = where.section(' ', 0, 0);
+    const QString name = where.section(' ', 0, 0);
     const QString kind = where.section(' ', 1, 1);
-    for (int i = Astrology; i <= Profile; ++i) {
-        if (reading == QLatin1String(ReadingNames[i]))
-            return kind == "input" ? static_cast<Form *>(openInputForm(i)) : openDisplayForm(i);
+    for (const auto &[readingName, reading] : ReadingNames) {
+        if (name == QLatin1String(readingName))
+            return kind == "input" ? static_cast<QWidget *>(openInputPage(reading))
+                                   : openDisplayPage(reading);
     }
     return nullptr;
 }
@@ -63,7 +67,7 @@ private Q_SLOTS:
     void cleanup();
     void cleanupTestCase();
 
-    void vendorPageBase();
+    void pagesLieInTheProductsFolder();
     void controlOpensItsPage_data();
     void controlOpensItsPage();
     void pageWithoutABrowserShowsItsAddress_data();
@@ -98,22 +102,21 @@ void tst_VendorLinks::init()
 
 void tst_VendorLinks::cleanup()
 {
-    closeReadingForms();
+    closeReading();
 }
 
 void tst_VendorLinks::cleanupTestCase()
 {
-    EndProgram();
-    flushDeletes();
+    closeAllWindows();
 }
 
-void tst_VendorLinks::vendorPageBase()
+void tst_VendorLinks::pagesLieInTheProductsFolder()
 {
-    const QUrl base(vendorPageBase());
+    const QUrl base(Lumo::vendorPageBase());
     QVERIFY2(base.scheme() == "https" || base.scheme() == "http", qPrintable(base.toString()));
     QVERIFY(!base.host().isEmpty());
     QCOMPARE(base.path(), QString("/lumo-free-tessaray/"));
-    QVERIFY(vendorPageBase().endsWith("/lumo-free-tessaray/"));
+    QVERIFY(Lumo::vendorPageBase().endsWith("/lumo-free-tessaray/"));
 }
 
 void tst_VendorLinks::controlOpensItsPage_data()
@@ -135,11 +138,13 @@ void tst_VendorLinks::controlOpensItsPage_data()
     add("main window", "mkmoney",          "fully-branded");
     // clang-format on
 
-    for (int reading = Astrology; reading <= Profile; ++reading) {
-        const bool zodiac = reading == Soulmate || reading == Spiritual;
-        const bool displayHasMenus = reading != KarmicDebt && reading != KarmicLesson;
+    for (const auto &[name, reading] : ReadingNames) {
+        const bool zodiac =
+            reading == Reading::ZodiacSoulmateSign || reading == Reading::ZodiacSpiritualSign;
+        const bool displayHasMenus =
+            reading != Reading::KarmicDebtNumber && reading != Reading::KarmicLessonNumber;
         for (const char *kind : {"input", "display"}) {
-            const QString where = QString("%1 %2").arg(ReadingNames[reading], kind);
+            const QString where = QString("%1 %2").arg(name, kind);
             add(where, "Label61", "home-page");
             add(where, "lblFullBrand", "fully-branded");
             add(where, "lblCobrand", "co-brand");
@@ -159,15 +164,15 @@ void tst_VendorLinks::controlOpensItsPage()
     QFETCH(QString, control);
     QFETCH(QString, pageKey);
 
-    Form *form = openForm(where);
-    QVERIFY(form);
+    QWidget *page = openPage(where);
+    QVERIFY(page);
     m_desktop.openedUrls.clear();
 
-    if (auto *widget = form->findChild<QWidget *>(control)) {
+    if (auto *widget = page->findChild<QWidget *>(control)) {
         // A spot of the control itself, not of a control inside it.
         QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(2, 2));
     } else {
-        auto *item = form->findChild<QAction *>(control);
+        auto *item = page->findChild<QAction *>(control);
         QVERIFY2(item, qPrintable(control));
         item->trigger();
     }
@@ -195,14 +200,14 @@ void tst_VendorLinks::pageWithoutABrowserShowsItsAddress()
     QFETCH(QString, where);
     QFETCH(QString, control);
     QFETCH(QString, pageKey);
-    Form *form = openForm(where);
-    QVERIFY(form);
+    QWidget *page = openPage(where);
+    QVERIFY(page);
     m_desktop.browserOpens = false;
 
-    if (auto *link = form->findChild<LinkButton *>(control))
+    if (auto *link = page->findChild<LinkButton *>(control))
         QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, 2));
     else
-        form->findChild<QAction *>(control)->trigger();
+        page->findChild<QAction *>(control)->trigger();
 
     QCOMPARE(m_desktop.openedUrls.size(), 1);
     QCOMPARE(m_desktop.messageTexts(),
@@ -216,9 +221,9 @@ void tst_VendorLinks::pageWithoutABrowserShowsItsAddress()
 void tst_VendorLinks::promotionalCaptions_data()
 {
     QTest::addColumn<QString>("where");
-    for (int reading = Astrology; reading <= Profile; ++reading) {
+    for (const auto &[name, reading] : ReadingNames) {
         for (const char *kind : {"input", "display"}) {
-            const QString where = QString("%1 %2").arg(ReadingNames[reading], kind);
+            const QString where = QString("%1 %2").arg(name, kind);
             QTest::newRow(qPrintable(where)) << where;
         }
     }
@@ -227,10 +232,10 @@ void tst_VendorLinks::promotionalCaptions_data()
 void tst_VendorLinks::promotionalCaptions()
 {
     QFETCH(QString, where);
-    Form *form = openForm(where);
-    QVERIFY(form);
+    QWidget *page = openPage(where);
+    QVERIFY(page);
 
-    auto *coBrand = form->findChild<LinkButton *>("lblCobrand");
+    auto *coBrand = page->findChild<LinkButton *>("lblCobrand");
     QVERIFY(coBrand);
     QCOMPARE(coBrand->text(), CoBrandCaption);
     // "&&" shows one "&" and makes no keyboard shortcut; the runs of spaces stay.
@@ -238,14 +243,14 @@ void tst_VendorLinks::promotionalCaptions()
              QString(CoBrandCaption).replace("&&", "&"));
     QCOMPARE(coBrand->shortcut(), QKeySequence());
 
-    const auto *fullBrand = form->findChild<LinkButton *>("lblFullBrand");
+    const auto *fullBrand = page->findChild<LinkButton *>("lblFullBrand");
     QVERIFY(fullBrand);
     QCOMPARE(fullBrand->text(), FullBrandCaption);
-    QVERIFY(!form->findChild<LinkButton *>("Label61")->text().isEmpty());
+    QVERIFY(!page->findChild<LinkButton *>("Label61")->text().isEmpty());
 
     // They read as links in the design's colour, whatever the system palette.
     for (const char *name : {"Label61", "lblFullBrand", "lblCobrand"}) {
-        const QPalette palette = form->findChild<LinkButton *>(name)->palette();
+        const QPalette palette = page->findChild<LinkButton *>(name)->palette();
         QCOMPARE(palette.color(QPalette::Link), FixedColour::Link);
         QCOMPARE(palette.color(QPalette::Window), FixedColour::ClassicWindow);
     }
@@ -256,17 +261,17 @@ void tst_VendorLinks::linksComeLastInTheTabOrder_data()
     promotionalCaptions_data();
 }
 
-// Tab reaches a form's own controls first and its vendor links, in the order they are drawn,
+// Tab reaches a page's own controls first and its vendor links, in the order they are drawn,
 // after them.
 void tst_VendorLinks::linksComeLastInTheTabOrder()
 {
     QFETCH(QString, where);
-    Form *form = openForm(where);
-    QVERIFY(form);
+    QWidget *page = openPage(where);
+    QVERIFY(page);
     QStringList reached;
-    for (QWidget *widget = form->nextInFocusChain(); widget != form;
+    for (QWidget *widget = page->nextInFocusChain(); widget != page;
          widget = widget->nextInFocusChain()) {
-        if (form->isAncestorOf(widget) && widget->isVisibleTo(form) && widget->isEnabled() &&
+        if (page->isAncestorOf(widget) && widget->isVisibleTo(page) && widget->isEnabled() &&
             (widget->focusPolicy() & Qt::TabFocus))
             reached.append(widget->objectName());
     }
@@ -289,7 +294,7 @@ void tst_VendorLinks::aboutBoxLinks()
 {
     QFETCH(QString, control);
     QFETCH(QString, pageKey);
-    frmAbout about(mainWindow());
+    AboutDialog about(mainWindow());
     about.show();
     auto *link = about.findChild<LinkButton *>(control);
     QVERIFY(link);
@@ -306,10 +311,10 @@ void tst_VendorLinks::aboutItemShowsTheAboutBoxModally_data()
     QTest::addColumn<QString>("where");
     QTest::addColumn<bool>("closeBox");
     QStringList places = {"main window"};
-    for (int reading = Astrology; reading <= Profile; ++reading)
-        places.append(QString("%1 input").arg(ReadingNames[reading]));
-    for (int reading : {Astrology, Soulmate, Spiritual, Profile})
-        places.append(QString("%1 display").arg(ReadingNames[reading]));
+    for (const auto &[name, reading] : ReadingNames)
+        places.append(QString("%1 input").arg(name));
+    for (const char *name : {"astrology", "soulmate", "spiritual", "profile"})
+        places.append(QString("%1 display").arg(name));
     for (const QString &where : places) {
         QTest::addRow("%s, OK", qPrintable(where)) << where << false;
         QTest::addRow("%s, close box", qPrintable(where)) << where << true;
@@ -320,9 +325,9 @@ void tst_VendorLinks::aboutItemShowsTheAboutBoxModally()
 {
     QFETCH(QString, where);
     QFETCH(bool, closeBox);
-    Form *form = openForm(where);
-    QVERIFY(form);
-    auto *item = form->findChild<QAction *>("mnuAbout");
+    QWidget *page = openPage(where);
+    QVERIFY(page);
+    auto *item = page->findChild<QAction *>("mnuAbout");
     QVERIFY(item);
     QCOMPARE(item->text(), QString("&About Software"));
 
@@ -346,7 +351,7 @@ void tst_VendorLinks::aboutItemShowsTheAboutBoxModally()
     QCOMPARE(title, QString("Lumo Tessaray v" LUMO_PROGRAM_VERSION));
     QVERIFY(modal);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QVERIFY(form->isEnabled());
+    QVERIFY(page->isEnabled());
 }
 
 // A slip in wiring a link must not open a page of the vendor's site that does not exist, whatever

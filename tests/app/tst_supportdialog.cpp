@@ -1,11 +1,8 @@
-#include "app/frmmdi.h"
-#include "app/frmnagscreen2.h"
-#include "app/startup.h"
+#include "app/supportdialog.h"
 #include "common/buildconfig.h"
 #include "common/vendorpages.h"
 #include "forms/linkbutton.h"
-#include "readings/soulmate/soulmateforms.h"
-#include "support/formdriving.h"
+#include "support/mainwindowfixture.h"
 #include "support/scripteddesktop.h"
 
 #include <QApplication>
@@ -13,7 +10,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QStandardPaths>
@@ -38,29 +37,29 @@ int runEventLoopAfter(const std::function<void()> &step)
 }
 
 // The support dialog that is shown, or a new one.
-frmNagScreen2 *supportDialog()
+SupportDialog *supportDialog()
 {
-    if (frmNagScreen2 *dialog = shownWindow<frmNagScreen2>())
+    if (SupportDialog *dialog = shownWindow<SupportDialog>())
         return dialog;
     return showSupportDialog();
 }
 
-frmNagScreen2 *activeDialog()
+SupportDialog *activeDialog()
 {
-    frmNagScreen2 *dialog = supportDialog();
+    SupportDialog *dialog = supportDialog();
     dialog->activateWindow();
     if (!QTest::qWaitForWindowActive(dialog))
         return nullptr;
     return dialog;
 }
 
-QWidget *field(frmNagScreen2 *dialog, const QString &name)
+QWidget *field(SupportDialog *dialog, const QString &name)
 {
     return dialog->findChild<QWidget *>(name);
 }
 } // namespace
 
-class tst_frmNagScreen2 : public QObject
+class tst_SupportDialog : public QObject
 {
     Q_OBJECT
 
@@ -85,21 +84,21 @@ private Q_SLOTS:
     void closingMainWindowShowsDialogAndKeepsRunning();
 };
 
-void tst_frmNagScreen2::initTestCase()
+void tst_SupportDialog::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     // As in the program: closing the main window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-void tst_frmNagScreen2::cleanup()
+void tst_SupportDialog::cleanup()
 {
-    closeAllForms();
+    closeAllWindows();
 }
 
-void tst_frmNagScreen2::showsItsControls()
+void tst_SupportDialog::showsItsControls()
 {
-    frmNagScreen2 *dialog = supportDialog();
+    SupportDialog *dialog = supportDialog();
 
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Lumo Tessaray v" LUMO_PROGRAM_VERSION));
@@ -109,7 +108,7 @@ void tst_frmNagScreen2::showsItsControls()
     QCOMPARE(dialog->font().family(), QStringLiteral("Verdana"));
     QVERIFY(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(dialog->testAttribute(Qt::WA_ShowWithoutActivating));
-    QVERIFY(frmNagScreen2::supportMessages().contains(control<QLabel>(dialog, "Label2")->text()));
+    QVERIFY(SupportDialog::supportMessages().contains(control<QLabel>(dialog, "Label2")->text()));
     QVERIFY(!control<QCheckBox>(dialog, "Check1")->isChecked());
     QCOMPARE(control<QGroupBox>(dialog, "Frame6")->title(),
              QStringLiteral("Download Orrel Softwares"));
@@ -128,21 +127,21 @@ void tst_frmNagScreen2::showsItsControls()
     QVERIFY(!QApplication::activeModalWidget());
 }
 
-void tst_frmNagScreen2::picksEverySupportMessage()
+void tst_SupportDialog::picksEverySupportMessage()
 {
-    QCOMPARE(QSet<QString>(frmNagScreen2::supportMessages().cbegin(),
-                           frmNagScreen2::supportMessages().cend())
+    QCOMPARE(QSet<QString>(SupportDialog::supportMessages().cbegin(),
+                           SupportDialog::supportMessages().cend())
                  .size(),
              4);
     QSet<QString> shown;
     for (int load = 0; load < 80 && shown.size() < 4; ++load) {
         shown.insert(control<QLabel>(supportDialog(), "Label2")->text());
-        closeAllForms();
+        closeAllWindows();
     }
     QCOMPARE(shown.size(), 4);
 }
 
-void tst_frmNagScreen2::submit_data()
+void tst_SupportDialog::submit_data()
 {
     QTest::addColumn<QStringList>("typed"); // name, e-mail, message, friend's name and e-mail
     QTest::addColumn<QString>("message");
@@ -175,14 +174,14 @@ void tst_frmNagScreen2::submit_data()
     // clang-format on
 }
 
-void tst_frmNagScreen2::submit()
+void tst_SupportDialog::submit()
 {
     QFETCH(QStringList, typed);
     QFETCH(QString, message);
     QFETCH(QString, query);
 
     ScriptedDesktop desktop;
-    frmNagScreen2 *dialog = supportDialog();
+    SupportDialog *dialog = supportDialog();
     control<QLineEdit>(dialog, "txtName")->setText(typed[0]);
     control<QLineEdit>(dialog, "txtEmail")->setText(typed[1]);
     control<QPlainTextEdit>(dialog, "txtMessage")->setPlainText(typed[2]);
@@ -210,10 +209,10 @@ void tst_frmNagScreen2::submit()
     }
 }
 
-void tst_frmNagScreen2::staysOpenForFurtherReferrals()
+void tst_SupportDialog::staysOpenForFurtherReferrals()
 {
     ScriptedDesktop desktop;
-    frmNagScreen2 *dialog = supportDialog();
+    SupportDialog *dialog = supportDialog();
     control<QLineEdit>(dialog, "txtName")->setText("Ann");
     control<QLineEdit>(dialog, "txtEmail")->setText("ann@example.com");
     control<QPlainTextEdit>(dialog, "txtMessage")->setPlainText("Hello");
@@ -224,12 +223,12 @@ void tst_frmNagScreen2::staysOpenForFurtherReferrals()
     control<QLineEdit>(dialog, "txtFriendEmail")->setText("cy@example.net");
     control<QPushButton>(dialog, "cmdSubmit")->click();
 
-    QCOMPARE(shownWindow<frmNagScreen2>(), dialog);
+    QCOMPARE(shownWindow<SupportDialog>(), dialog);
     QCOMPARE(desktop.openedUrls.size(), 2);
     QVERIFY(desktop.openedUrls[1].toString(QUrl::FullyEncoded).contains("taf5=cy%40example.net"));
 }
 
-void tst_frmNagScreen2::spaceInEmail_data()
+void tst_SupportDialog::spaceInEmail_data()
 {
     QTest::addColumn<QString>("fieldName");
     QTest::addColumn<bool>("refused");
@@ -242,13 +241,13 @@ void tst_frmNagScreen2::spaceInEmail_data()
     // clang-format on
 }
 
-void tst_frmNagScreen2::spaceInEmail()
+void tst_SupportDialog::spaceInEmail()
 {
     QFETCH(QString, fieldName);
     QFETCH(bool, refused);
 
     ScriptedDesktop desktop;
-    frmNagScreen2 *dialog = activeDialog();
+    SupportDialog *dialog = activeDialog();
     QVERIFY(dialog);
     auto *box = dialog->findChild<QLineEdit *>(fieldName);
     box->setFocus();
@@ -271,7 +270,7 @@ void tst_frmNagScreen2::spaceInEmail()
     }
 }
 
-void tst_frmNagScreen2::placeholders_data()
+void tst_SupportDialog::placeholders_data()
 {
     QTest::addColumn<QString>("fieldName");
     QTest::addColumn<QString>("placeholder");
@@ -287,13 +286,13 @@ void tst_frmNagScreen2::placeholders_data()
 
 // Each field starts empty with its hint, which stays until something is typed, also while the
 // field has the focus; typed text stays when the field is left and entered again.
-void tst_frmNagScreen2::placeholders()
+void tst_SupportDialog::placeholders()
 {
     QFETCH(QString, fieldName);
     QFETCH(QString, placeholder);
 
     ScriptedDesktop desktop;
-    frmNagScreen2 *dialog = activeDialog();
+    SupportDialog *dialog = activeDialog();
     QVERIFY(dialog);
     QWidget *box = field(dialog, fieldName);
     auto *line = qobject_cast<QLineEdit *>(box);
@@ -311,10 +310,10 @@ void tst_frmNagScreen2::placeholders()
     QCOMPARE(text(), QStringLiteral("abc"));
 }
 
-void tst_frmNagScreen2::links()
+void tst_SupportDialog::links()
 {
     ScriptedDesktop desktop;
-    frmNagScreen2 *dialog = supportDialog();
+    SupportDialog *dialog = supportDialog();
 
     QTest::mouseClick(control<QCheckBox>(dialog, "Check1"), Qt::LeftButton);
     QVERIFY(!control<QCheckBox>(dialog, "Check1")->isChecked());
@@ -326,7 +325,7 @@ void tst_frmNagScreen2::links()
                                               vendorPageUrl(Page::OtherPrograms)}));
 }
 
-void tst_frmNagScreen2::leavingEndsTheProgram_data()
+void tst_SupportDialog::leavingEndsTheProgram_data()
 {
     QTest::addColumn<QString>("how");
     // clang-format off
@@ -338,12 +337,11 @@ void tst_frmNagScreen2::leavingEndsTheProgram_data()
     // clang-format on
 }
 
-void tst_frmNagScreen2::leavingEndsTheProgram()
+void tst_SupportDialog::leavingEndsTheProgram()
 {
     QFETCH(QString, how);
     ScriptedDesktop desktop;
-    (new SignInputForm(ZodiacSoulmateSign))->open();
-    frmNagScreen2 *dialog =
+    QPointer<SupportDialog> dialog =
         how == "cmdClose" || how == "close box" ? supportDialog() : activeDialog();
     QVERIFY(dialog);
 
@@ -366,11 +364,12 @@ void tst_frmNagScreen2::leavingEndsTheProgram()
     });
 
     QCOMPARE(result, 0);
-    QVERIFY(loadedForms().isEmpty());
-    QVERIFY(!shownWindow<frmNagScreen2>());
+    flushDeletes();
+    QVERIFY(dialog.isNull());
+    QVERIFY(!shownWindow<SupportDialog>());
 }
 
-void tst_frmNagScreen2::returnKey_data()
+void tst_SupportDialog::returnKey_data()
 {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<bool>("filledIn");
@@ -387,7 +386,7 @@ void tst_frmNagScreen2::returnKey_data()
 
 // Return presses the default button, Refer A Friend Now, but in the message it starts a new
 // line: a referral is sent only from a finished form, never while the message is written.
-void tst_frmNagScreen2::returnKey()
+void tst_SupportDialog::returnKey()
 {
     QFETCH(QString, focus);
     QFETCH(bool, filledIn);
@@ -395,7 +394,7 @@ void tst_frmNagScreen2::returnKey()
     QFETCH(bool, sent);
 
     ScriptedDesktop desktop;
-    frmNagScreen2 *dialog = activeDialog();
+    SupportDialog *dialog = activeDialog();
     QVERIFY(dialog);
     if (filledIn) {
         control<QLineEdit>(dialog, "txtName")->setText("Ann");
@@ -415,32 +414,34 @@ void tst_frmNagScreen2::returnKey()
     QCOMPARE(desktop.openedUrls.size(), sent ? 1 : 0);
     QCOMPARE(desktop.messageTexts(),
              filledIn ? QStringList() : QStringList{"Please Enter Proper Email Address"});
-    QCOMPARE(shownWindow<frmNagScreen2>(), dialog);
+    QCOMPARE(shownWindow<SupportDialog>(), dialog);
 }
 
-void tst_frmNagScreen2::closingMainWindowShowsDialogAndKeepsRunning()
+// The main window closes with its reading and leaves the support dialog, and the program runs on
+// until the dialog is left.
+void tst_SupportDialog::closingMainWindowShowsDialogAndKeepsRunning()
 {
     ScriptedDesktop desktop;
-    frmMDI *main = openedForm<frmMDI>();
-    main->showForm();
-    main->OpenReading(3);
-    auto *input = loadedForm<SignInputForm>("frmZodiacSoulmateSignMain");
-    control<QLineEdit>(input, "txtName")->setText("ANN");
-    input->cmdNext_Click();
-    QVERIFY(loadedForm<SignDisplayForm>("frmZodiacSoulmateSignDisplay"));
+    QPointer<MainWindow> main = mainWindow();
+    QPointer<QWidget> display = openDisplayPage(Reading::ZodiacSoulmateSign);
+    QVERIFY(display);
+    QCOMPARE(display->objectName(), QString("frmZodiacSoulmateSignDisplay"));
+    QPointer<QWidget> input = readingPage<InputPage>();
+    QVERIFY(input);
 
     QCOMPARE(runEventLoopAfter([main] { main->close(); }), 1);
 
-    QVERIFY(!loadedForm<frmMDI>());
-    QVERIFY(!loadedForm<SignInputForm>("frmZodiacSoulmateSignMain"));
-    QVERIFY(!loadedForm<SignDisplayForm>("frmZodiacSoulmateSignDisplay"));
-    QVERIFY(loadedForms().isEmpty());
-    frmNagScreen2 *dialog = shownWindow<frmNagScreen2>();
+    flushDeletes();
+    QVERIFY(main.isNull());
+    QVERIFY(input.isNull());
+    QVERIFY(display.isNull());
+    SupportDialog *dialog = shownWindow<SupportDialog>();
     QVERIFY(dialog);
+    QCOMPARE(dialog->objectName(), QString("frmNagScreen2"));
 
     QCOMPARE(runEventLoopAfter([dialog] { control<QPushButton>(dialog, "cmdClose")->click(); }), 0);
-    QVERIFY(loadedForms().isEmpty());
+    verifyNoWindowLeft();
 }
 
-QTEST_MAIN(tst_frmNagScreen2)
-#include "tst_frmnagscreen2.moc"
+QTEST_MAIN(tst_SupportDialog)
+#include "tst_supportdialog.moc"

@@ -1,7 +1,7 @@
-#include "app/frmnagscreen2.h"
+#include "app/supportdialog.h"
 #include "common/buildconfig.h"
 #include "forms/linkbutton.h"
-#include "support/readingfixture.h"
+#include "support/mainwindowfixture.h"
 #include "support/scripteddesktop.h"
 
 #include <QAccessible>
@@ -12,19 +12,36 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
 using namespace Lumo;
 using namespace Lumo::Testing;
-using namespace Lumo::Testing::FormsFixture;
 
 namespace {
 
-const QStringList InputFormNames = {"frmKarmicAstrologyMain", "frmKarmicDebtNumberMain",
-                                    "frmKarmicLessonNumberMain", "frmZodiacSoulmateSignMain",
-                                    "frmZodiacSpiritualSignMain"};
+// The five readings the main window has buttons for, in the order of their indexes.
+constexpr Reading ButtonReadings[] = {Reading::KarmicAstrology, Reading::KarmicDebtNumber,
+                                      Reading::KarmicLessonNumber, Reading::ZodiacSoulmateSign,
+                                      Reading::ZodiacSpiritualSign};
+
+QString inputPageName(Reading reading)
+{
+    return readingKind(reading).inputPage.toString();
+}
+
+// The object name of the open reading's input page, or an empty text when none is open.
+QString openedInputPageName()
+{
+    return openedReading() ? openedReading()->inputPage()->objectName() : QString();
+}
+
+QPushButton *readingButton(Reading reading)
+{
+    return mainWindow()->findChild<QPushButton *>(QString("cmdSelectOption_%1").arg(int(reading)));
+}
 
 QWidget *control(const QString &name)
 {
@@ -57,7 +74,7 @@ QString captionOf(const QObject *object)
 
 } // namespace
 
-class tst_frmMDI : public QObject
+class tst_MainWindow : public QObject
 {
     Q_OBJECT
 
@@ -70,16 +87,16 @@ private Q_SLOTS:
     void controlsAndMenus_data();
     void controlsAndMenus();
     void menuBarOrder();
-    void activeFormMenusStandInTheMenuBar_data();
-    void activeFormMenusStandInTheMenuBar();
+    void shownPageMenusStandInTheMenuBar_data();
+    void shownPageMenusStandInTheMenuBar();
     void mainMenusComeBackHoweverAReadingGoes_data();
     void mainMenusComeBackHoweverAReadingGoes();
     void contentsStayCentredInTheWindow();
     void readingButtonsKeepTheDesignedArrangement();
-    void openReadingLeavesOnlyTheNewInputForm_data();
-    void openReadingLeavesOnlyTheNewInputForm();
-    void buttonAndLabelOpenTheSameFormAtTheSamePlace_data();
-    void buttonAndLabelOpenTheSameFormAtTheSamePlace();
+    void openReadingLeavesOnlyTheNewInputPage_data();
+    void openReadingLeavesOnlyTheNewInputPage();
+    void buttonAndLabelOpenTheSameReadingAtTheSamePlace_data();
+    void buttonAndLabelOpenTheSameReadingAtTheSamePlace();
     void introductionCaptionsAreText_data();
     void introductionCaptionsAreText();
     void readingCaptionsUnderlineWhileThePointerIsOverThem();
@@ -91,14 +108,14 @@ private Q_SLOTS:
     void tabFollowsTheLayout();
     void f6MovesTheFocusBetweenTheReadingAndTheWindow_data();
     void f6MovesTheFocusBetweenTheReadingAndTheWindow();
-    void exitClosesTheReadingForms_data();
-    void exitClosesTheReadingForms();
+    void exitClosesTheReading_data();
+    void exitClosesTheReading();
 
 private:
     ScriptedDesktop m_desktop;
 };
 
-void tst_frmMDI::initTestCase()
+void tst_MainWindow::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -106,23 +123,22 @@ void tst_frmMDI::initTestCase()
 }
 
 // Qt's workspace warns when it is laid out while a sub-window of its is half destroyed.
-void tst_frmMDI::init()
+void tst_MainWindow::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral("^QMdiArea::")));
 }
 
-void tst_frmMDI::cleanup()
+void tst_MainWindow::cleanup()
 {
-    closeReadingForms();
+    closeReading();
 }
 
-void tst_frmMDI::cleanupTestCase()
+void tst_MainWindow::cleanupTestCase()
 {
-    EndProgram();
-    flushDeletes();
+    closeAllWindows();
 }
 
-void tst_frmMDI::controlsAndMenus_data()
+void tst_MainWindow::controlsAndMenus_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption"); // null: the control has no caption to check
@@ -164,7 +180,7 @@ void tst_frmMDI::controlsAndMenus_data()
     // clang-format on
 }
 
-void tst_frmMDI::controlsAndMenus()
+void tst_MainWindow::controlsAndMenus()
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
@@ -177,7 +193,7 @@ void tst_frmMDI::controlsAndMenus()
         QCOMPARE(captionOf(found.first()), caption);
 }
 
-void tst_frmMDI::menuBarOrder()
+void tst_MainWindow::menuBarOrder()
 {
     const auto captions = [](const QList<QAction *> &actions) {
         QStringList texts;
@@ -194,40 +210,44 @@ void tst_frmMDI::menuBarOrder()
                           "-", "&About Software"}));
 }
 
-// The active form's own menus stand in the main window's menu bar, the only one visible; Alt+F
-// opens the form's File menu, which holds the form's own items. Forms without menus leave the
-// main window's menus, which come back when the form goes.
-void tst_frmMDI::activeFormMenusStandInTheMenuBar_data()
+// The shown page's own menus stand in the main window's menu bar, the only one visible; Alt+F
+// opens the page's File menu, which holds the page's own items. Pages without menus leave the
+// main window's menus, which come back when the reading closes.
+void tst_MainWindow::shownPageMenusStandInTheMenuBar_data()
 {
-    QTest::addColumn<int>("reading");
+    QTest::addColumn<Reading>("reading");
     QTest::addColumn<bool>("display");
-    QTest::addColumn<bool>("formMenus");
+    QTest::addColumn<bool>("pageMenus");
     QTest::addColumn<QString>("fileMenu");
     QTest::addColumn<QString>("item");
     // clang-format off
-    QTest::newRow("astrology input")          << int(Astrology)    << false << true  << "mnuFile" << "mnuNext";
-    QTest::newRow("debt input")               << int(KarmicDebt)   << false << true  << "nuFile"  << "mnuNext";
-    QTest::newRow("lesson input")             << int(KarmicLesson) << false << true  << "nuFile"  << "mnuNext";
-    QTest::newRow("soulmate input")           << int(Soulmate)     << false << true  << "mnuFile" << "mnuFindSoulmateSign";
-    QTest::newRow("spiritual input")          << int(Spiritual)    << false << true  << "mnuFile" << "mnuFindMySpritualSgn";
-    QTest::newRow("astrology display")        << int(Astrology)    << true  << true  << "mnuFile" << "mnuPrint";
-    QTest::newRow("spiritual display")        << int(Spiritual)    << true  << true  << "mnuFile" << "mnuFileBack";
-    QTest::newRow("debt display, no menus")   << int(KarmicDebt)   << true  << false << "mnuFile" << "mnuExit";
-    QTest::newRow("lesson display, no menus") << int(KarmicLesson) << true  << false << "mnuFile" << "mnuExit";
+    QTest::newRow("astrology input")          << Reading::KarmicAstrology     << false << true  << "mnuFile" << "mnuNext";
+    QTest::newRow("debt input")               << Reading::KarmicDebtNumber    << false << true  << "nuFile"  << "mnuNext";
+    QTest::newRow("lesson input")             << Reading::KarmicLessonNumber  << false << true  << "nuFile"  << "mnuNext";
+    QTest::newRow("soulmate input")           << Reading::ZodiacSoulmateSign  << false << true  << "mnuFile" << "mnuFindSoulmateSign";
+    QTest::newRow("spiritual input")          << Reading::ZodiacSpiritualSign << false << true  << "mnuFile" << "mnuFindMySpritualSgn";
+    QTest::newRow("profile input")            << Reading::KarmicProfile       << false << true  << "mnuFile" << "mnuNext";
+    QTest::newRow("astrology display")        << Reading::KarmicAstrology     << true  << true  << "mnuFile" << "mnuPrint";
+    QTest::newRow("spiritual display")        << Reading::ZodiacSpiritualSign << true  << true  << "mnuFile" << "mnuFileBack";
+    QTest::newRow("profile display")          << Reading::KarmicProfile       << true  << true  << "mnuFile" << "mnuSavePdf";
+    QTest::newRow("debt display, no menus")   << Reading::KarmicDebtNumber    << true  << false << "mnuFile" << "mnuExit";
+    QTest::newRow("lesson display, no menus") << Reading::KarmicLessonNumber  << true  << false << "mnuFile" << "mnuExit";
     // clang-format on
 }
 
-void tst_frmMDI::activeFormMenusStandInTheMenuBar()
+void tst_MainWindow::shownPageMenusStandInTheMenuBar()
 {
-    QFETCH(int, reading);
+    QFETCH(Reading, reading);
     QFETCH(bool, display);
-    QFETCH(bool, formMenus);
+    QFETCH(bool, pageMenus);
     QFETCH(QString, fileMenu);
     QFETCH(QString, item);
-    frmMDI *main = mainWindow();
+    MainWindow *main = mainWindow();
     const QList<QAction *> mainMenus = main->menuBar()->actions();
-    Form *form = display ? static_cast<Form *>(openDisplayForm(reading)) : openInputForm(reading);
-    QVERIFY(form && form->isFormVisible());
+    QWidget *page =
+        display ? static_cast<QWidget *>(openDisplayPage(reading)) : openInputPage(reading);
+    QVERIFY(page);
+    QCOMPARE(shownPage(), page);
 
     QList<QMenuBar *> visibleBars;
     for (QMenuBar *bar : main->findChildren<QMenuBar *>()) {
@@ -237,12 +257,12 @@ void tst_frmMDI::activeFormMenusStandInTheMenuBar()
     QCOMPARE(visibleBars, QList<QMenuBar *>({main->menuBar()}));
 
     // The menus are the owner's own objects, named as in its design.
-    QObject *owner = formMenus ? static_cast<QObject *>(form) : main;
+    QObject *owner = pageMenus ? static_cast<QObject *>(page) : main;
     const QList<QAction *> shown = main->menuBar()->actions();
     QVERIFY(!shown.isEmpty());
     for (QAction *menu : shown)
         QVERIFY2(owner->findChildren<QAction *>().contains(menu), qPrintable(menu->text()));
-    if (!formMenus)
+    if (!pageMenus)
         QCOMPARE(shown, mainMenus);
     auto *file = owner->findChild<QMenu *>(fileMenu);
     QVERIFY(file);
@@ -256,18 +276,18 @@ void tst_frmMDI::activeFormMenusStandInTheMenuBar()
     QVERIFY(action && file->actions().contains(action));
     file->close();
 
-    closeReadingForms();
+    closeReading();
     QCOMPARE(main->menuBar()->actions(), mainMenus);
 }
 
-void tst_frmMDI::mainMenusComeBackHoweverAReadingGoes_data()
+void tst_MainWindow::mainMenusComeBackHoweverAReadingGoes_data()
 {
-    QTest::addColumn<int>("reading");
+    QTest::addColumn<Reading>("reading");
     QTest::addColumn<QString>("way");
-    QTest::addColumn<bool>("mainMenus"); // false: the form that follows shows its own
+    QTest::addColumn<bool>("mainMenus"); // false: the page that follows shows its own
 
-    for (const auto &readingAndName :
-         {std::pair{int(Astrology), "astrology"}, std::pair{int(Soulmate), "soulmate"}}) {
+    for (const auto &readingAndName : {std::pair{Reading::KarmicAstrology, "astrology"},
+                                       std::pair{Reading::ZodiacSoulmateSign, "soulmate"}}) {
         const auto row = [&readingAndName](const char *way, bool mainMenus) {
             const auto &[reading, name] = readingAndName;
             QTest::addRow("%s, %s", name, way) << reading << QString::fromLatin1(way) << mainMenus;
@@ -281,28 +301,29 @@ void tst_frmMDI::mainMenusComeBackHoweverAReadingGoes_data()
     }
 }
 
-void tst_frmMDI::mainMenusComeBackHoweverAReadingGoes()
+void tst_MainWindow::mainMenusComeBackHoweverAReadingGoes()
 {
-    QFETCH(int, reading);
+    QFETCH(Reading, reading);
     QFETCH(QString, way);
     QFETCH(bool, mainMenus);
-    frmMDI *main = mainWindow();
+    MainWindow *main = mainWindow();
     const QList<QAction *> ownMenus = main->menuBar()->actions();
 
-    Form *form = way == QLatin1String("cmdNext") ? static_cast<Form *>(openInputForm(reading))
-                                                 : openDisplayForm(reading);
-    QVERIFY(form && form->isFormVisible());
+    QWidget *page = way == QLatin1String("cmdNext") ? static_cast<QWidget *>(openInputPage(reading))
+                                                    : openDisplayPage(reading);
+    QVERIFY(page);
+    QCOMPARE(shownPage(), page);
     QVERIFY(main->menuBar()->actions() != ownMenus);
     if (way == QLatin1String("close box")) {
-        auto *frame = qobject_cast<QMdiSubWindow *>(form->parentWidget());
+        auto *frame = qobject_cast<QMdiSubWindow *>(frameAround(page));
         QVERIFY(frame);
         frame->close();
     } else if (way == QLatin1String("closing all")) {
         main->findChild<QMdiArea *>()->closeAllSubWindows();
-    } else if (auto *item = form->findChild<QAction *>(way)) {
+    } else if (auto *item = page->findChild<QAction *>(way)) {
         item->trigger();
     } else {
-        auto *button = form->findChild<QPushButton *>(way);
+        auto *button = page->findChild<QPushButton *>(way);
         QVERIFY(button);
         QTest::mouseClick(button, Qt::LeftButton);
     }
@@ -319,7 +340,7 @@ void tst_frmMDI::mainMenusComeBackHoweverAReadingGoes()
     // The offscreen platform leaves a closed menu the active window: the main window is made so.
     QApplication::setActiveWindow(main);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(main));
-    // The main window's own Help menu (a form left loaded has one of the same name).
+    // The main window's own Help menu (a page may have one of the same name).
     const auto help = std::find_if(ownMenus.cbegin(), ownMenus.cend(), [](QAction *menu) {
         return menu->menu() && menu->menu()->objectName() == QLatin1String("mnuHelp");
     });
@@ -335,9 +356,9 @@ void tst_frmMDI::mainMenusComeBackHoweverAReadingGoes()
 
 // The banner, the button row and the welcome labels are centred on the width of the area that
 // holds them, whatever the size of the window; the Exit button keeps to the right edge.
-void tst_frmMDI::contentsStayCentredInTheWindow()
+void tst_MainWindow::contentsStayCentredInTheWindow()
 {
-    frmMDI *main = mainWindow();
+    MainWindow *main = mainWindow();
     const QSize designed = main->size();
     for (const QSize size : {designed, QSize(640, 480), QSize(780, 560)}) {
         main->resize(size);
@@ -359,7 +380,7 @@ void tst_frmMDI::contentsStayCentredInTheWindow()
 
 // At Qt's own font the buttons lie where the design draws them (twips / 15): two staggered
 // columns, Lesson between them, the pictures in between.
-void tst_frmMDI::readingButtonsKeepTheDesignedArrangement()
+void tst_MainWindow::readingButtonsKeepTheDesignedArrangement()
 {
     const QWidget *container = control("picButtonContainer");
     QCOMPARE(container->size(), QSize(721, 85));
@@ -382,78 +403,74 @@ void tst_frmMDI::readingButtonsKeepTheDesignedArrangement()
     QCOMPARE(control("cmdMdiExit")->size(), QSize(89, 33));
 }
 
-void tst_frmMDI::openReadingLeavesOnlyTheNewInputForm_data()
+void tst_MainWindow::openReadingLeavesOnlyTheNewInputPage_data()
 {
-    QTest::addColumn<int>("first");
+    QTest::addColumn<Reading>("first");
     QTest::addColumn<bool>("firstShowsItsReading");
-    QTest::addColumn<int>("second");
+    QTest::addColumn<Reading>("second");
     // clang-format off
-    QTest::newRow("astrology, then lesson")                        << int(Astrology)  << false << int(KarmicLesson);
-    QTest::newRow("debt reading shown, then soulmate")             << int(KarmicDebt) << true  << int(Soulmate);
-    QTest::newRow("astrology reading shown, then debt")            << int(Astrology)  << true  << int(KarmicDebt);
-    QTest::newRow("spiritual reading shown, then spiritual again") << int(Spiritual)  << true  << int(Spiritual);
+    QTest::newRow("astrology, then lesson")                        << Reading::KarmicAstrology     << false << Reading::KarmicLessonNumber;
+    QTest::newRow("debt reading shown, then soulmate")             << Reading::KarmicDebtNumber    << true  << Reading::ZodiacSoulmateSign;
+    QTest::newRow("astrology reading shown, then debt")            << Reading::KarmicAstrology     << true  << Reading::KarmicDebtNumber;
+    QTest::newRow("spiritual reading shown, then spiritual again") << Reading::ZodiacSpiritualSign << true  << Reading::ZodiacSpiritualSign;
     // clang-format on
 }
 
-void tst_frmMDI::openReadingLeavesOnlyTheNewInputForm()
+void tst_MainWindow::openReadingLeavesOnlyTheNewInputPage()
 {
-    QFETCH(int, first);
+    QFETCH(Reading, first);
     QFETCH(bool, firstShowsItsReading);
-    QFETCH(int, second);
+    QFETCH(Reading, second);
 
-    QPointer<Form> firstForm =
-        firstShowsItsReading ? static_cast<Form *>(openDisplayForm(first)) : openInputForm(first);
-    QVERIFY(firstForm);
+    QPointer<QWidget> firstPage = firstShowsItsReading
+                                      ? static_cast<QWidget *>(openDisplayPage(first))
+                                      : openInputPage(first);
+    QVERIFY(firstPage);
+    QPointer<ReadingWindow> firstReading = openedReading();
 
-    const QString button = QString("cmdSelectOption_%1").arg(second);
-    QTest::mouseClick(control(button), Qt::LeftButton);
+    QTest::mouseClick(readingButton(second), Qt::LeftButton);
     flushDeletes();
 
-    QVERIFY(firstForm.isNull());
-    const QList<Form *> open = readingForms();
-    QCOMPARE(open.size(), 1);
-    auto *input = qobject_cast<InputForm *>(open.first());
-    QVERIFY(input);
-    QCOMPARE(input->objectName(), InputFormNames.at(second));
-    QVERIFY(input->isFormVisible());
+    QVERIFY(firstPage.isNull());
+    QVERIFY(firstReading.isNull());
+    QCOMPARE(mainWindow()->workspace()->subWindowList().size(), 1);
+    QCOMPARE(openedInputPageName(), inputPageName(second));
+    InputPage *input = openedReading()->inputPage();
+    QCOMPARE(shownPage(), input);
+    QVERIFY(!openedReading()->displayPage());
     QCOMPARE(control<QComboBox>(input, "cboDate")->currentText(), QString("1"));
     QVERIFY(!startPanelVisible());
-    QCOMPARE(mainWindow()->workspace()->subWindowList().size(), 1);
 }
 
-void tst_frmMDI::buttonAndLabelOpenTheSameFormAtTheSamePlace_data()
+void tst_MainWindow::buttonAndLabelOpenTheSameReadingAtTheSamePlace_data()
 {
-    QTest::addColumn<int>("reading");
-    for (int reading = Astrology; reading <= Spiritual; ++reading)
-        QTest::newRow(qPrintable(InputFormNames.at(reading))) << reading;
+    QTest::addColumn<Reading>("reading");
+    for (Reading reading : ButtonReadings)
+        QTest::newRow(qPrintable(inputPageName(reading))) << reading;
 }
 
-void tst_frmMDI::buttonAndLabelOpenTheSameFormAtTheSamePlace()
+void tst_MainWindow::buttonAndLabelOpenTheSameReadingAtTheSamePlace()
 {
-    QFETCH(int, reading);
+    QFETCH(Reading, reading);
 
-    QTest::mouseClick(control(QString("cmdSelectOption_%1").arg(reading)), Qt::LeftButton);
-    QCOMPARE(readingForms().size(), 1);
-    Form *byButton = readingForms().first();
-    const QString formName = byButton->objectName();
-    const QRect placeByButton = byButton->frame()->geometry();
-    closeReadingForms();
+    QTest::mouseClick(readingButton(reading), Qt::LeftButton);
+    QCOMPARE(openedInputPageName(), inputPageName(reading));
+    const QRect placeByButton = frameAround(openedReading())->geometry();
+    closeReading();
     QVERIFY(startPanelVisible());
 
     QTest::mouseClick(mainWindow()->readingCaption(reading), Qt::LeftButton);
-    QCOMPARE(readingForms().size(), 1);
-    Form *byLabel = readingForms().first();
-    QCOMPARE(byLabel->objectName(), formName);
-    QCOMPARE(formName, InputFormNames.at(reading));
-    QCOMPARE(byLabel->frame()->geometry(), placeByButton);
+    QCOMPARE(openedInputPageName(), inputPageName(reading));
+    const QWidget *frame = frameAround(openedReading());
+    QCOMPARE(frame->geometry(), placeByButton);
     QVERIFY(!startPanelVisible());
 
     const int areaWidth = mainWindow()->workspace()->viewport()->width();
-    QCOMPARE(byLabel->frame()->y(), 0);
-    QCOMPARE(byLabel->frame()->x(), qMax(0, (areaWidth - byLabel->frame()->width()) / 2));
+    QCOMPARE(frame->y(), 0);
+    QCOMPARE(frame->x(), qMax(0, (areaWidth - frame->width()) / 2));
 }
 
-void tst_frmMDI::introductionCaptionsAreText_data()
+void tst_MainWindow::introductionCaptionsAreText_data()
 {
     QTest::addColumn<int>("index");
     // clang-format off
@@ -464,7 +481,7 @@ void tst_frmMDI::introductionCaptionsAreText_data()
 }
 
 // The heading and the paragraphs are read as text, take no focus and open nothing.
-void tst_frmMDI::introductionCaptionsAreText()
+void tst_MainWindow::introductionCaptionsAreText()
 {
     QFETCH(int, index);
     QWidget *text = caption(index);
@@ -474,12 +491,12 @@ void tst_frmMDI::introductionCaptionsAreText()
 
     QTest::mouseClick(text, Qt::LeftButton);
     flushDeletes();
-    QVERIFY(readingForms().isEmpty());
+    QVERIFY(!openedReading());
     QVERIFY(startPanelVisible());
 }
 
 // A reading caption is underlined while the pointer is over it, and no other caption is.
-void tst_frmMDI::readingCaptionsUnderlineWhileThePointerIsOverThem()
+void tst_MainWindow::readingCaptionsUnderlineWhileThePointerIsOverThem()
 {
     QWidget *panel = mainWindow()->startPanel();
     const QPoint emptyPlace(2, panel->height() - 2);
@@ -511,29 +528,33 @@ void tst_frmMDI::readingCaptionsUnderlineWhileThePointerIsOverThem()
     QTRY_COMPARE(underlined(), QList<int>());
 }
 
-void tst_frmMDI::karmicProfileOpensFromEveryWayIn_data()
+void tst_MainWindow::karmicProfileOpensFromEveryWayIn_data()
 {
     QTest::addColumn<QString>("way");
-    QTest::addColumn<int>("openBefore"); // a reading whose display form shows; -1: none
+    QTest::addColumn<bool>("overAReading"); // the Karmic Astrology display page shows before
     // clang-format off
-    QTest::newRow("File menu")                         << "menu"     << -1;
-    QTest::newRow("Ctrl+6")                            << "shortcut" << -1;
-    QTest::newRow("Ctrl+6 over a reading's own menus") << "shortcut" << int(Astrology);
-    QTest::newRow("start panel caption")               << "caption"  << -1;
-    QTest::newRow("caption by keyboard")               << "keyboard" << -1;
+    QTest::newRow("File menu")                         << "menu"     << false;
+    QTest::newRow("Ctrl+6")                            << "shortcut" << false;
+    QTest::newRow("Ctrl+6 over a reading's own menus") << "shortcut" << true;
+    QTest::newRow("start panel caption")               << "caption"  << false;
+    QTest::newRow("caption by keyboard")               << "keyboard" << false;
     // clang-format on
 }
 
-// Every way in opens the profile's input form alone, in place of any reading, at the top centre
+// Every way in opens the profile's input page alone, in place of any reading, at the top centre
 // of the workspace.
-void tst_frmMDI::karmicProfileOpensFromEveryWayIn()
+void tst_MainWindow::karmicProfileOpensFromEveryWayIn()
 {
     QFETCH(QString, way);
-    QFETCH(int, openBefore);
+    QFETCH(bool, overAReading);
     auto *item = mainWindow()->findChild<QAction *>("mnuKarmicProfile");
     QVERIFY(item);
     QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_6));
-    QPointer<Form> before = openBefore >= 0 ? openDisplayForm(openBefore) : nullptr;
+    QPointer<QWidget> before;
+    if (overAReading) {
+        before = openDisplayPage(Reading::KarmicAstrology);
+        QVERIFY(before);
+    }
 
     if (way == "menu") {
         item->trigger();
@@ -553,21 +574,21 @@ void tst_frmMDI::karmicProfileOpensFromEveryWayIn()
     flushDeletes();
 
     QVERIFY(before.isNull());
-    const QList<Form *> open = readingForms();
-    QCOMPARE(open.size(), 1);
-    QCOMPARE(open.first()->objectName(), QString("frmKarmicProfileMain"));
-    QCOMPARE(open.first()->windowTitle(), QString("Lumo Karmic Profile"));
-    QVERIFY(open.first()->isFormVisible());
+    QCOMPARE(mainWindow()->workspace()->subWindowList().size(), 1);
+    QCOMPARE(openedInputPageName(), QString("frmKarmicProfileMain"));
+    QCOMPARE(shownPage(), openedReading()->inputPage());
+    const QWidget *frame = frameAround(openedReading());
+    QCOMPARE(frame->windowTitle(), QString("Lumo Karmic Profile"));
     QVERIFY(!startPanelVisible());
-    QCOMPARE(open.first()->frame()->y(), 0);
+    QCOMPARE(frame->y(), 0);
 }
 
 // The caption stands under the five reading captions, in their size and weight, is read as a
 // button, and takes the focus as they do.
-void tst_frmMDI::karmicProfileCaptionStandsUnderTheReadings()
+void tst_MainWindow::karmicProfileCaptionStandsUnderTheReadings()
 {
     QWidget *profile = caption(8);
-    for (int reading = 0; reading < frmMDI::ReadingCount; ++reading) {
+    for (Reading reading : ButtonReadings) {
         const QWidget *readingCaption = mainWindow()->readingCaption(reading);
         QVERIFY(profile->geometry().top() >= readingCaption->geometry().bottom());
         QCOMPARE(profile->font(), readingCaption->font());
@@ -580,7 +601,7 @@ void tst_frmMDI::karmicProfileCaptionStandsUnderTheReadings()
 
 // Ctrl+1 to Ctrl+5 open the readings in the order of the buttons' indexes, from the window's own
 // controls and from inside another reading alike, and the buttons' tooltips name the keys.
-void tst_frmMDI::ctrlDigitOpensTheReadingFromAnywhere_data()
+void tst_MainWindow::ctrlDigitOpensTheReadingFromAnywhere_data()
 {
     QTest::addColumn<int>("digit");
     QTest::addColumn<bool>("fromAReading");
@@ -590,12 +611,12 @@ void tst_frmMDI::ctrlDigitOpensTheReadingFromAnywhere_data()
     }
 }
 
-void tst_frmMDI::ctrlDigitOpensTheReadingFromAnywhere()
+void tst_MainWindow::ctrlDigitOpensTheReadingFromAnywhere()
 {
     QFETCH(int, digit);
     QFETCH(bool, fromAReading);
-    const int reading = digit - 1;
-    auto *button = qobject_cast<QPushButton *>(control(QString("cmdSelectOption_%1").arg(reading)));
+    const Reading reading = ButtonReadings[digit - 1];
+    QPushButton *button = readingButton(reading);
     QVERIFY(button->toolTip().contains(QString("Ctrl+%1").arg(digit)));
     QVERIFY(button->toolTip().contains(button->text()));
 
@@ -604,24 +625,22 @@ void tst_frmMDI::ctrlDigitOpensTheReadingFromAnywhere()
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(mainWindow()));
     QWidget *from = control("cmdSelectOption_0");
     if (fromAReading) {
-        openInputForm(reading == Spiritual ? Astrology : Spiritual);
+        openInputPage(reading == Reading::ZodiacSpiritualSign ? Reading::KarmicAstrology
+                                                              : Reading::ZodiacSpiritualSign);
         from = QApplication::focusWidget();
         QVERIFY(from && mainWindow()->workspace()->isAncestorOf(from));
     }
     from->setFocus();
     QTest::keyClick(from, Qt::Key(Qt::Key_0 + digit), Qt::ControlModifier);
 
-    const auto openReading = [] {
-        const QList<Form *> open = readingForms();
-        return open.size() == 1 ? open.first()->objectName() : QString();
-    };
-    QTRY_COMPARE(openReading(), InputFormNames.at(reading));
-    QVERIFY(readingForms().first()->isFormVisible());
+    QTRY_COMPARE(openedInputPageName(), inputPageName(reading));
+    QCOMPARE(mainWindow()->workspace()->subWindowList().size(), 1);
+    QCOMPARE(shownPage(), openedReading()->inputPage());
 }
 
 // Tab runs through the reading buttons left to right as they are drawn (Lesson between the two
 // columns), the start panel's readings top to bottom, Exit, and then the links; Shift+Tab back.
-void tst_frmMDI::tabFollowsTheLayout()
+void tst_MainWindow::tabFollowsTheLayout()
 {
     const QStringList layoutOrder = {"cmdSelectOption_0", "cmdSelectOption_2",
                                      "cmdSelectOption_1", "cmdSelectOption_3",
@@ -648,7 +667,7 @@ void tst_frmMDI::tabFollowsTheLayout()
 
 // With a reading open, F6 (and Shift+F6) moves the focus to the window's control that had it
 // before, and back to the reading's control that had it; with no reading open it stays.
-void tst_frmMDI::f6MovesTheFocusBetweenTheReadingAndTheWindow_data()
+void tst_MainWindow::f6MovesTheFocusBetweenTheReadingAndTheWindow_data()
 {
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     // clang-format off
@@ -657,7 +676,7 @@ void tst_frmMDI::f6MovesTheFocusBetweenTheReadingAndTheWindow_data()
     // clang-format on
 }
 
-void tst_frmMDI::f6MovesTheFocusBetweenTheReadingAndTheWindow()
+void tst_MainWindow::f6MovesTheFocusBetweenTheReadingAndTheWindow()
 {
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QWidget *lesson = control("cmdSelectOption_2");
@@ -666,8 +685,8 @@ void tst_frmMDI::f6MovesTheFocusBetweenTheReadingAndTheWindow()
     QCOMPARE(QApplication::focusWidget(), lesson);
 
     QTest::keyClick(lesson, Qt::Key_Space);
-    QTRY_COMPARE(readingForms().size(), 1);
-    Form *reading = readingForms().first();
+    QTRY_VERIFY(openedReading());
+    ReadingWindow *reading = openedReading();
     QTRY_VERIFY(reading->isAncestorOf(QApplication::focusWidget()));
     // A control further on in the reading, so that coming back finds it and not the first one.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -679,19 +698,18 @@ void tst_frmMDI::f6MovesTheFocusBetweenTheReadingAndTheWindow()
     QTest::keyClick(lesson, Qt::Key_F6, modifiers);
     QTRY_COMPARE(QApplication::focusWidget(), inReading);
 
-    // The display form that takes the input form's place is reached in its turn.
-    auto *input = qobject_cast<InputForm *>(reading);
-    control<QLineEdit>(input, "txtFirstName")->setText("ANN");
-    control<QLineEdit>(input, "txtLastName")->setText("LEE");
-    input->cmdNext_Click();
-    Form *display = latestReadingForm(mainWindow()->workspace());
-    QVERIFY(display && display != reading);
+    // The display page that takes the input page's place is reached in its turn.
+    InputPage *input = reading->inputPage();
+    enterName(input, "ANN", "LEE");
+    input->showReading();
+    DisplayPage *display = shownPage<DisplayPage>();
+    QVERIFY(display);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, modifiers);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, modifiers);
     QTRY_VERIFY(display->isAncestorOf(QApplication::focusWidget()));
 }
 
-void tst_frmMDI::exitClosesTheReadingForms_data()
+void tst_MainWindow::exitClosesTheReading_data()
 {
     QTest::addColumn<QString>("way");
     // clang-format off
@@ -701,12 +719,12 @@ void tst_frmMDI::exitClosesTheReadingForms_data()
     // clang-format on
 }
 
-void tst_frmMDI::exitClosesTheReadingForms()
+void tst_MainWindow::exitClosesTheReading()
 {
     QFETCH(QString, way);
-    QPointer<Form> display = openDisplayForm(KarmicDebt);
-    QPointer<Form> input = loadedForm<InputForm>();
-    QPointer<frmMDI> main = mainWindow();
+    QPointer<QWidget> display = openDisplayPage(Reading::KarmicDebtNumber);
+    QPointer<QWidget> input = readingPage<InputPage>();
+    QPointer<MainWindow> main = mainWindow();
     QVERIFY(display && input);
 
     if (way == "close box")
@@ -721,12 +739,13 @@ void tst_frmMDI::exitClosesTheReadingForms()
     QVERIFY(input.isNull());
     QVERIFY(main.isNull());
     // All that is left is the support dialog, which ends the program when it is left.
-    QVERIFY(loadedForms().isEmpty());
-    QVERIFY(shownWindow<frmNagScreen2>());
-    QCOMPARE(shownWindow<frmNagScreen2>()->objectName(), QString("frmNagScreen2"));
-    shownWindow<frmNagScreen2>()->close();
+    SupportDialog *support = shownWindow<SupportDialog>();
+    QVERIFY(support);
+    QCOMPARE(support->objectName(), QString("frmNagScreen2"));
+    verifyNoWindowLeft({support});
+    support->close();
     flushDeletes();
 }
 
-QTEST_MAIN(tst_frmMDI)
-#include "tst_frmmdi.moc"
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"
