@@ -1,6 +1,6 @@
-#include "profile/frmkarmicprofiledisplay.h"
+#include "profile/profiledisplaypage.h"
 #include "support/fullfilesystem.h"
-#include "support/readingfixture.h"
+#include "support/mainwindowfixture.h"
 #include "support/scripteddesktop.h"
 
 #include <QAction>
@@ -16,7 +16,6 @@
 
 using namespace Lumo;
 using namespace Lumo::Testing;
-using namespace Lumo::Testing::FormsFixture;
 
 namespace {
 
@@ -63,15 +62,15 @@ QString printedWords(const QString &file)
     return words(pages.join(u' '));
 }
 
-frmKarmicProfileDisplay *showProfile()
+ProfileDisplayPage *showProfile()
 {
-    InputForm *input = openInputForm(Profile);
+    InputPage *input = openInputPage(Reading::KarmicProfile);
     control<QLineEdit>(input, "txtFirstName")->setText(QStringLiteral("ANN"));
     control<QLineEdit>(input, "txtMiddleName")->setText(QStringLiteral("MARIE"));
     control<QLineEdit>(input, "txtLastName")->setText(QStringLiteral("LEE"));
     pickDate(input, QStringLiteral("5"), QStringLiteral("May"), QStringLiteral("1960"));
     clickNext(input);
-    return loadedForm<frmKarmicProfileDisplay>();
+    return shownPage<ProfileDisplayPage>();
 }
 
 } // namespace
@@ -84,7 +83,7 @@ class tst_ProfilePdf : public QObject
 private Q_SLOTS:
     void initTestCase();
     void init();
-    void cleanup() { closeReadingForms(); }
+    void cleanup() { closeReading(); }
     void cleanupTestCase();
 
     void savedPdfHoldsTheWholeProfile();
@@ -125,15 +124,14 @@ void tst_ProfilePdf::init()
 
 void tst_ProfilePdf::cleanupTestCase()
 {
-    EndProgram();
-    flushDeletes();
+    closeAllWindows();
 }
 
 // The save dialog suggests the person's name; the PDF is titled after the person and holds every
 // word of the profile as it shows, from the name at the top to the last section's last word.
 void tst_ProfilePdf::savedPdfHoldsTheWholeProfile()
 {
-    frmKarmicProfileDisplay *display = showProfile();
+    ProfileDisplayPage *display = showProfile();
     QVERIFY(display);
     m_desktop.fileNames.enqueue(path("ANN MARIE LEE.pdf"));
 
@@ -166,7 +164,7 @@ void tst_ProfilePdf::printGoesThroughThePrintDialog_data()
 void tst_ProfilePdf::printGoesThroughThePrintDialog()
 {
     QFETCH(bool, fromMenu);
-    frmKarmicProfileDisplay *display = showProfile();
+    ProfileDisplayPage *display = showProfile();
     QVERIFY(display);
     m_desktop.printerSetup = [this](QPrinter &printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -190,7 +188,7 @@ void tst_ProfilePdf::printGoesThroughThePrintDialog()
 
 void tst_ProfilePdf::cancelledDialogsWriteNothing()
 {
-    frmKarmicProfileDisplay *display = showProfile();
+    ProfileDisplayPage *display = showProfile();
     QVERIFY(display);
     QTest::mouseClick(button(display, "cmdPrint"), Qt::LeftButton);
     control<QAction>(display, "mnuSavePdf")->trigger();
@@ -199,7 +197,7 @@ void tst_ProfilePdf::cancelledDialogsWriteNothing()
     QCOMPARE(m_desktop.fileRequests.size(), 1);
     QCOMPARE(m_desktop.messageTexts(), QStringList());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), {});
-    QVERIFY(display->isFormVisible());
+    QCOMPARE(shownPage(), display);
 }
 
 void tst_ProfilePdf::failedSaveKeepsTheEarlierFile_data()
@@ -226,7 +224,7 @@ void tst_ProfilePdf::failedSaveKeepsTheEarlierFile()
     if (!earlier.skipReason.isEmpty())
         QSKIP(qPrintable(earlier.skipReason));
     QVERIFY(earlier.ready);
-    frmKarmicProfileDisplay *display = showProfile();
+    ProfileDisplayPage *display = showProfile();
     QVERIFY(display);
     m_desktop.fileNames.enqueue(path(target));
 
@@ -236,7 +234,7 @@ void tst_ProfilePdf::failedSaveKeepsTheEarlierFile()
              QStringList(QStringLiteral("The file could not be saved.\n%1: %2")
                              .arg(QDir::toNativeSeparators(path(target)), reason)));
     QCOMPARE(m_desktop.messages.first().icon, QMessageBox::Critical);
-    QVERIFY(display->isFormVisible());
+    QCOMPARE(shownPage(), display);
     // The earlier file as it was, and no part of the new one beside it.
     QVERIFY(earlier.untouched());
     if (!earlier.full)
