@@ -1,13 +1,12 @@
 #include "profile/profiledisplaypage.h"
 #include "support/fullfilesystem.h"
 #include "support/mainwindowfixture.h"
+#include "support/pdftext.h"
 #include "support/scripteddesktop.h"
 
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -18,49 +17,6 @@ using namespace Lumo;
 using namespace Lumo::Testing;
 
 namespace {
-
-// What a poppler tool prints about the file.
-QString poppler(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStandardPaths::findExecutable(tool), arguments);
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString pdfTitle(const QString &file)
-{
-    const QStringList lines = poppler(QStringLiteral("pdfinfo"), {file}).split(u'\n');
-    for (const QString &line : lines) {
-        if (line.startsWith(QLatin1String("Title:")))
-            return line.mid(6).trimmed();
-    }
-    return QString();
-}
-
-// Text with every run of white space, line and page breaks among them, as one space, and the
-// ligatures a PDF draws ("ﬂ") as their letters.
-QString words(const QString &text)
-{
-    static const QRegularExpression space(QStringLiteral("\\s+"));
-    return text.normalized(QString::NormalizationForm_KC)
-        .replace(space, QStringLiteral(" "))
-        .trimmed();
-}
-
-// The words of a PDF's pages, without the page number at the foot of each.
-QString printedWords(const QString &file)
-{
-    QStringList pages = poppler(QStringLiteral("pdftotext"), {file, "-"}).split(u'\f');
-    for (qsizetype i = 0; i < pages.size(); ++i) {
-        QString page = pages.at(i).trimmed();
-        const QString number = QString::number(i + 1);
-        if (page.endsWith(u'\n' + number))
-            page.chop(number.size());
-        pages[i] = page;
-    }
-    return words(pages.join(u' '));
-}
 
 ProfileDisplayPage *showProfile()
 {
@@ -104,10 +60,8 @@ void tst_ProfilePdf::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QApplication::setQuitOnLastWindowClosed(false);
-    for (const char *tool : {"pdfinfo", "pdftotext"}) {
-        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-            QFAIL(qPrintable(QStringLiteral("%1 (poppler-utils) is not installed").arg(tool)));
-    }
+    if (const QString missing = missingPopplerTool(); !missing.isEmpty())
+        QFAIL(qPrintable(missing));
     mainWindow();
 }
 
