@@ -242,11 +242,11 @@ void tst_KarmicProfile::nameBoxesTakeWhatTheNumerologyPagesTake_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("refusals"); // keys refused with "Please Enter only Letters", per box
     // clang-format off
-    QTest::newRow("small letters")     << "ann"      << "ANN"    << 0;
-    QTest::newRow("hyphen, apostrophe") << "o'ne-il" << "O'NE-IL" << 0;
-    QTest::newRow("accents")           << "zoë"      << "ZOË"    << 0;
-    QTest::newRow("another alphabet")  << "анна"     << "АННА"   << 0;
-    QTest::newRow("digits and signs")  << "a1-.b Z7" << "A-B Z"  << 3;
+    QTest::newRow("small letters")         << "ann"        << "ANN"      << 0;
+    QTest::newRow("hyphen, apostrophe")    << "o'ne-il"    << "O'NE-IL"  << 0;
+    QTest::newRow("accents")               << "zoë"        << "ZOË"      << 0;
+    QTest::newRow("another alphabet")      << "анна"       << "АННА"     << 0;
+    QTest::newRow("digits and signs")      << "a1-.b Z7"   << "A-B Z"    << 3;
     // clang-format on
 }
 
