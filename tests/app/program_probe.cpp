@@ -2,16 +2,16 @@
 // with OK and prints its text on standard output as "message: TEXT". With LUMO_PROBE_SHOW_READING
 // set, it prints the Karmic Astrology reading on screen as "reading: NAME: SIGN" once the start
 // is done and its event loop runs, and quits. With LUMO_PROBE_REPORT_NAMES set, it keeps running
-// and prints the name in the Karmic Astrology input form as "name: NAME" each time it changes.
-#include "app/frmmdi.h"
+// and prints the name in the open Karmic Astrology reading's input page as "name: NAME" each time
+// it changes.
+#include "app/mainwindow.h"
 #include "app/startup.h"
 #include "common/filenames.h"
-#include "readings/astrology/frmkarmicastrologydisplay.h"
-#include "readings/astrology/frmkarmicastrologymain.h"
+#include "forms/readingwindow.h"
+#include "support/savedreading.h"
 #include "support/scripteddesktop.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -32,35 +32,7 @@ public:
     }
 };
 
-// The loaded form of class T in the program's windows, or null.
-template <class T> T *loadedForm()
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        for (T *form : window->findChildren<T *>()) {
-            if (form->isLoaded())
-                return form;
-        }
-    }
-    return nullptr;
-}
-
-// "NAME: SIGN" while the reading's display form is visible, else the name the input form holds;
-// empty when no Karmic Astrology form is loaded.
-QString shownReading()
-{
-    using namespace Lumo;
-    auto *input = loadedForm<frmKarmicAstrologyMain>();
-    if (!input)
-        return QString();
-    const QString name = input->findChild<QLineEdit *>(QStringLiteral("txtName"))->text();
-    auto *display = loadedForm<frmKarmicAstrologyDisplay>();
-    if (!display || !display->isFormVisible())
-        return name;
-    return name + QStringLiteral(": ") +
-           display->findChild<QLabel *>(QStringLiteral("lblNorthSign"))->text();
-}
-
-// Prints the input form's name each time it changes to another name (not to empty). It looks
+// Prints the input page's name each time it changes to another name (not to empty). It looks
 // before every event the program handles, so that files opened one right after another are each
 // seen.
 class NameReporter : public QObject
@@ -84,18 +56,18 @@ private:
     void report()
     {
         // Looked for once: the look runs before every event. The window is asked only while it
-        // is shown, neither while it is built nor once it has unloaded.
+        // is shown, not while it is built.
         if (!m_main) {
             for (QWidget *window : QApplication::topLevelWidgets()) {
-                if (auto *main = qobject_cast<Lumo::frmMDI *>(window))
+                if (auto *main = qobject_cast<Lumo::MainWindow *>(window))
                     m_main = main;
             }
         }
-        const bool mainShown = m_main && m_main->isVisible() && m_main->isLoaded();
-        auto *input = mainShown
-                          ? qobject_cast<Lumo::frmKarmicAstrologyMain *>(m_main->activeMdiChild())
-                          : nullptr;
-        auto *edit = input ? input->findChild<QLineEdit *>(QStringLiteral("txtName")) : nullptr;
+        Lumo::ReadingWindow *reading =
+            m_main && m_main->isVisible() ? m_main->openedReading() : nullptr;
+        if (!reading || reading->reading() != Lumo::Reading::KarmicAstrology)
+            return;
+        auto *edit = reading->inputPage()->findChild<QLineEdit *>(QStringLiteral("txtName"));
         if (!edit || edit->text().isEmpty() || edit->text() == m_reported)
             return;
         m_reported = edit->text();
@@ -105,7 +77,7 @@ private:
 
     QString m_reported;
     QTimer m_timer;
-    QPointer<Lumo::frmMDI> m_main;
+    QPointer<Lumo::MainWindow> m_main;
 };
 } // namespace
 
@@ -115,7 +87,7 @@ int main(int argc, char *argv[])
     PrintingDesktop desktop;
     if (qEnvironmentVariableIsSet("LUMO_PROBE_SHOW_READING")) {
         QTimer::singleShot(0, &app, [&app] {
-            std::printf("reading: %s\n", qPrintable(shownReading()));
+            std::printf("reading: %s\n", qPrintable(Lumo::Testing::shownReading()));
             std::fflush(stdout);
             app.quit();
         });

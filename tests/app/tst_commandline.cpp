@@ -1,8 +1,8 @@
-#include "app/frmmdi.h"
+#include "app/mainwindow.h"
 #include "app/startup.h"
 #include "app/updatereminder.h"
+#include "support/mainwindowfixture.h"
 #include "support/programfolders.h"
-#include "support/readingfixture.h"
 #include "support/savedreading.h"
 #include "support/scripteddesktop.h"
 
@@ -67,7 +67,7 @@ void tst_CommandLine::initTestCase()
 
 void tst_CommandLine::cleanup()
 {
-    closeAllForms();
+    closeAllWindows();
 }
 
 void tst_CommandLine::cleanupTestCase()
@@ -86,19 +86,19 @@ void tst_CommandLine::answersWithoutStarting_data()
 
     const QString usage = QStringLiteral("Usage: \\S*LumoFreeTessaray \\[options\\] \\[file\\]\\n"
                                          "Karmic astrology and numerology readings from a name "
-                                         "and a date of birth\\.\\n.*"
+                                         "and a date of birth\\..*"
                                          "-v, --version .*"
                                          "file +A saved Karmic Astrology reading \\(\\.kar\\) to "
                                          "open\\.\\n");
     const QString version = QStringLiteral("LumoFreeTessaray 1\\.20\\n");
     // clang-format off
-    QTest::newRow("--help")               << QStringList{"--help"}            << 0 << usage   << ""                                           << false;
-    QTest::newRow("--help, no display")   << QStringList{"--help"}            << 0 << usage   << ""                                           << true;
-    QTest::newRow("-h, with a file")      << QStringList{"-h", "ann.kar"}     << 0 << usage   << ""                                           << false;
-    QTest::newRow("--version")            << QStringList{"--version"}         << 0 << version << ""                                           << false;
-    QTest::newRow("-v, no display")       << QStringList{"-v"}                << 0 << version << ""                                           << true;
-    QTest::newRow("unknown option")       << QStringList{"--open", "ann.kar"} << 1 << ""      << "LumoFreeTessaray: Unknown option 'open'.\n" << false;
-    QTest::newRow("unknown short option") << QStringList{"-x"}                << 1 << ""      << "LumoFreeTessaray: Unknown option 'x'.\n"    << false;
+    QTest::newRow("--help")               << QStringList{"--help"}             << 0 << usage   << ""                                            << false;
+    QTest::newRow("--help, no display")   << QStringList{"--help"}             << 0 << usage   << ""                                            << true;
+    QTest::newRow("-h, with a file")      << QStringList{"-h", "ann.kar"}      << 0 << usage   << ""                                            << false;
+    QTest::newRow("--version")            << QStringList{"--version"}          << 0 << version << ""                                            << false;
+    QTest::newRow("-v, no display")       << QStringList{"-v"}                 << 0 << version << ""                                            << true;
+    QTest::newRow("unknown option")       << QStringList{"--bogus", "ann.kar"} << 1 << ""      << "LumoFreeTessaray: Unknown option 'bogus'.\n" << false;
+    QTest::newRow("unknown short option") << QStringList{"-x"}                 << 1 << ""      << "LumoFreeTessaray: Unknown option 'x'.\n"     << false;
     // clang-format on
 }
 
@@ -189,7 +189,7 @@ void tst_CommandLine::namedFileIsOpenedAfterStart()
     const std::unique_ptr<SingleInstance> running = startProgram(*qApp, file);
     QVERIFY(running);
 
-    QVERIFY(loadedForm<frmMDI>()->isVisible());
+    QVERIFY(openMainWindow());
     QCOMPARE(shownReading(), reading);
     QCOMPARE(desktop.messageHeadlines(), messages);
 }

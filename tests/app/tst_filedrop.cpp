@@ -1,4 +1,4 @@
-#include "support/readingfixture.h"
+#include "support/mainwindowfixture.h"
 #include "support/savedreading.h"
 #include "support/scripteddesktop.h"
 
@@ -12,7 +12,6 @@
 
 using namespace Lumo;
 using namespace Lumo::Testing;
-using namespace Lumo::Testing::FormsFixture;
 
 namespace {
 const QByteArray NotUtf8Name = "bad\xff\xfe.kar";
@@ -55,7 +54,7 @@ void tst_FileDrop::initTestCase()
 
 void tst_FileDrop::cleanup()
 {
-    closeReadingForms();
+    closeReading();
     m_desktop.messages.clear();
 }
 
@@ -63,8 +62,7 @@ void tst_FileDrop::cleanupTestCase()
 {
     // QDir skips names that are not UTF-8, so the temporary folder cannot remove this one.
     ::unlink((QFile::encodeName(m_dir.path()) + "/" + NotUtf8Name).constData());
-    EndProgram();
-    flushDeletes();
+    closeAllWindows();
 }
 
 void tst_FileDrop::droppedFileOpensAsSavedReading_data()
@@ -93,12 +91,11 @@ void tst_FileDrop::droppedFileOpensAsSavedReading()
     QFETCH(QString, reading);
     QFETCH(QStringList, messages);
 
-    frmMDI *main = mainWindow();
-    QWidget *target = main->startPanel();
+    QWidget *target = mainWindow()->startPanel();
     if (onReading) {
-        DisplayForm *display = openDisplayForm(KarmicDebt);
+        DisplayPage *display = openDisplayPage(Reading::KarmicDebtNumber);
         QVERIFY(display);
-        target = display->centralWidget();
+        target = display;
     }
     QList<QUrl> urls;
     for (const QString &address : std::as_const(addresses)) {
@@ -123,7 +120,7 @@ void tst_FileDrop::droppedFileOpensAsSavedReading()
     QCOMPARE(shownReading(), reading);
     QCOMPARE(m_desktop.messageHeadlines(), messages);
     // A drop that is refused leaves the open reading alone.
-    QCOMPARE(loadedForm<DisplayForm>() != nullptr, onReading || !reading.isEmpty());
+    QCOMPARE(shownPage<DisplayPage>() != nullptr, onReading || !reading.isEmpty());
 }
 
 QTEST_MAIN(tst_FileDrop)

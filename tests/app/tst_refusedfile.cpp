@@ -1,9 +1,10 @@
-#include "app/frmmdi.h"
+#include "app/mainwindow.h"
 #include "app/startup.h"
 #include "app/updatereminder.h"
-#include "forms/displayform.h"
+#include "common/shift.h"
+#include "forms/readingwindow.h"
+#include "support/mainwindowfixture.h"
 #include "support/programfolders.h"
-#include "support/readingfixture.h"
 #include "support/savedreading.h"
 #include "support/scripteddesktop.h"
 
@@ -53,24 +54,39 @@ enum class Route { Drop, RunningCopy, OpenButton, FileMenu };
 // The ways a file: address comes in.
 enum class AddressRoute { Drop, RunningCopy, CommandLine };
 
-// What the user sees of the Karmic Astrology reading and which windows are up.
+// Four lines of a file as Save writes them, of any texts: also a date no calendar has.
+QByteArray karBytes(const QString &name, const QString &day, const QString &month,
+                    const QString &year)
+{
+    QByteArray bytes;
+    for (const QString &field : {name, day, month, year})
+        bytes += shiftEncode(field).toLatin1() + "\r\n";
+    return bytes;
+}
+
+// What the user sees of the Karmic Astrology reading and which windows and pages are up.
 QString screenState()
 {
     QStringList state{shownReading()};
-    if (auto *input = loadedForm<frmKarmicAstrologyMain>()) {
+    if (auto *input = readingPage<AstrologyInputPage>()) {
         for (const char *list : {"cboDate", "cboMonth", "cboYear"})
             state.append(control<QComboBox>(input, list)->currentText());
     }
-    for (Form *form : loadedForms())
-        state.append(form->objectName() + (form->isVisible() ? "+" : "-"));
+    QList<QWidget *> windows;
+    if (MainWindow *main = openMainWindow())
+        windows.append(main);
+    for (ReadingPage *page : readingPages())
+        windows.append(page);
+    for (const QWidget *window : std::as_const(windows))
+        state.append(window->objectName() + (window->isVisible() ? "+" : "-"));
     return state.join(QLatin1Char('|'));
 }
 
 void drop(const QUrl &address)
 {
-    QWidget *target = loadedForm<frmKarmicAstrologyDisplay>()
-                          ? loadedForm<frmKarmicAstrologyDisplay>()->centralWidget()
-                          : loadedForm<frmMDI>()->startPanel();
+    QWidget *target = shownPage<AstrologyDisplayPage>()
+                          ? static_cast<QWidget *>(shownPage<AstrologyDisplayPage>())
+                          : openMainWindow()->startPanel();
     QMimeData data;
     data.setUrls({address});
     const QPoint position = target->rect().center();
@@ -107,16 +123,16 @@ void tst_RefusedFile::initTestCase()
     QVERIFY(writeFile(path("ann.kar"), annReading()));
     QVERIFY(writeFile(path("ann.txt"), annReading()));
     QVERIFY(writeFile(path("notes.kar"), "ann\r\nmet on 5 may\r\n\r\nbye\r\n"));
-    QVERIFY(writeFile(path("1899.kar"), encodeKarFile("ANN", 5, "May", 1899)));
-    QVERIFY(writeFile(path("feb30.kar"), encodeKarFile("ANN", 30, "February", 1960)));
+    QVERIFY(writeFile(path("1899.kar"), encodeKarFile({"ANN", QDate(1899, 5, 5)})));
+    QVERIFY(writeFile(path("feb30.kar"), karBytes("ANN", "30", "February", "1960")));
     QCOMPARE(::mkfifo(QFile::encodeName(path("fifo.kar")).constData(), 0600), 0);
     QVERIFY(QFile::link(QStringLiteral("/dev/ptmx"), path("ptmx.kar")));
-    QVERIFY(writeFile(path("cat.kar"), encodeKarFile("CAT", 1, "January", 1953)));
+    QVERIFY(writeFile(path("cat.kar"), encodeKarFile({"CAT", QDate(1953, 1, 1)})));
 }
 
 void tst_RefusedFile::cleanup()
 {
-    closeAllForms();
+    closeAllWindows();
 }
 
 void tst_RefusedFile::refusedFileLeavesTheScreenAlone_data()
@@ -159,14 +175,15 @@ void tst_RefusedFile::refusedFileLeavesTheScreenAlone()
     ScriptedDesktop desktop;
     const std::unique_ptr<SingleInstance> running = startProgram(*qApp);
     QVERIFY(running);
-    frmMDI *main = loadedForm<frmMDI>();
-    QVERIFY(main->openSavedReading(path("ann.kar")));
+    QVERIFY(openMainWindow()->openSavedReading(path("ann.kar")));
     QCOMPARE(shownReading(), "ANN: Virgo");
-    auto *input = loadedForm<frmKarmicAstrologyMain>();
+    auto *input = readingPage<AstrologyInputPage>();
+    QVERIFY(input);
     if (route == Route::OpenButton || route == Route::FileMenu) {
-        // Open belongs to the input form, which comes back with the reading's entries.
-        loadedForm<frmKarmicAstrologyDisplay>()->cmdBack_Click();
+        // Open belongs to the input page, which comes back with the reading's entries.
+        control<QPushButton>(shownPage<AstrologyDisplayPage>(), "cmdBack")->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(shownPage(), input);
     }
     const QString before = screenState();
     const QString refusal =
@@ -254,7 +271,7 @@ void tst_RefusedFile::fileAddresses()
     } else {
         running = startProgram(*qApp);
         QVERIFY(running);
-        QVERIFY(loadedForm<frmMDI>()->openSavedReading(path("cat.kar")));
+        QVERIFY(openMainWindow()->openSavedReading(path("cat.kar")));
         if (route == AddressRoute::Drop) {
             drop(QUrl(address));
         } else {

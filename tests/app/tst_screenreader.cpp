@@ -276,9 +276,14 @@ bool tst_ScreenReader::bringUp(const QString &window)
         m_desktop.key(QStringLiteral("Return"));
         return waitUntil(showing(QStringLiteral("push button"), QStringLiteral("Back")));
     }
-    if (window == QLatin1String("report window"))
-        return click(QStringLiteral("push button"), QStringLiteral("Print")) &&
-               waitUntil(activeIs(QStringLiteral("dialog"), QString()));
+    if (window == QLatin1String("report window")) {
+        // On a screen of 768 lines the reading scrolls and Print lies below its fold: its key
+        // presses it, as a screen reader's user presses it.
+        if (!waitUntil(showing(QStringLiteral("push button"), QStringLiteral("Print"))))
+            return false;
+        m_desktop.key(QStringLiteral("alt+p"));
+        return waitUntil(activeIs(QStringLiteral("dialog"), QString()));
+    }
     if (window == QLatin1String("About box")) {
         m_desktop.key(QStringLiteral("alt+h"));
         m_desktop.key(QStringLiteral("a"));

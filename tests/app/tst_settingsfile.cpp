@@ -3,7 +3,6 @@
 // as they were.
 #include "app/settingsfile.h"
 #include "app/startup.h"
-#include "support/readingfixture.h"
 #include "support/savedreading.h"
 #include "support/scripteddesktop.h"
 

@@ -1,10 +1,11 @@
-#include "app/frmmdi.h"
-#include "app/frmnagscreen2.h"
+#include "app/mainwindow.h"
 #include "app/singleinstance.h"
 #include "app/startup.h"
+#include "app/supportdialog.h"
 #include "app/updatereminder.h"
+#include "forms/readingwindow.h"
+#include "support/mainwindowfixture.h"
 #include "support/programfolders.h"
-#include "support/readingfixture.h"
 #include "support/savedreading.h"
 #include "support/scripteddesktop.h"
 
@@ -36,7 +37,7 @@ namespace {
 // A saved reading born on the same day as Ann's, so its north node is in Virgo too.
 QByteArray readingOf(const QString &name)
 {
-    return encodeKarFile(name, 5, QStringLiteral("May"), 1960);
+    return encodeKarFile({name, QDate(1960, 5, 5)});
 }
 } // namespace
 
@@ -114,7 +115,7 @@ void tst_SingleInstance::cleanup()
     if (m_stoppedProcess)
         ::kill(pid_t(m_stoppedProcess), SIGCONT);
     m_stoppedProcess = 0;
-    closeAllForms();
+    closeAllWindows();
     QFile::remove(SingleInstance::lockFilePath(m_lockName));
     for (const auto &[name, value] : std::as_const(m_savedEnvironment)) {
         if (value)
@@ -184,7 +185,7 @@ QString tst_SingleInstance::runLaterCopy(const QStringList &arguments, int *exit
         program.waitForFinished();
     }
     *exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-    // The request is served after the socket's answer; forms it unloaded go at once.
+    // The request is served after the socket's answer; windows it closed go at once.
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return QString::fromLocal8Bit(program.readAllStandardOutput());
@@ -255,8 +256,9 @@ void tst_SingleInstance::runningCopyTakesOverALaterCopysRequest()
     ScriptedDesktop desktop;
     const std::unique_ptr<SingleInstance> running = startProgram(*qApp);
     QVERIFY(running);
-    frmMDI *main = loadedForm<frmMDI>();
-    main->OpenReading(1);
+    MainWindow *main = openMainWindow();
+    QVERIFY(main);
+    main->openReading(Reading::KarmicDebtNumber);
     // Another window has the focus: the request must bring the main window forward.
     QWidget other;
     other.show();
@@ -272,7 +274,8 @@ void tst_SingleInstance::runningCopyTakesOverALaterCopysRequest()
     QCOMPARE(shownReading(), reading);
     QCOMPARE(desktop.messageHeadlines(), messages);
     // The open reading gives way only to a reading that opens; a refused file leaves it alone.
-    QCOMPARE(loadedForm<InputForm>("frmKarmicDebtNumberMain") != nullptr, reading.isEmpty());
+    const ReadingWindow *open = main->openedReading();
+    QCOMPARE(open && open->reading() == Reading::KarmicDebtNumber, reading.isEmpty());
 }
 
 void tst_SingleInstance::laterCopyShowsNoWindow_data()
@@ -303,7 +306,8 @@ void tst_SingleInstance::laterCopyShowsNoWindow()
         QCOMPARE(message.icon, QMessageBox::Information);
         QCOMPARE(message.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
-    QVERIFY(loadedForms().isEmpty());
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY2(!qobject_cast<const MainWindow *>(window), "the later copy made a main window");
     for (const QWidget *window : QApplication::topLevelWidgets())
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
     QCOMPARE(runningCopy.state(), QProcess::Running);
@@ -336,7 +340,7 @@ void tst_SingleInstance::aFileWaitsWhileAModalWindowIsOpen()
     ScriptedDesktop desktop;
     const std::unique_ptr<SingleInstance> running = startProgram(*qApp);
     QVERIFY(running);
-    QDialog modal(loadedForm<frmMDI>());
+    QDialog modal(openMainWindow());
     modal.setWindowModality(Qt::ApplicationModal);
     modal.show();
 
@@ -356,8 +360,8 @@ void tst_SingleInstance::theSupportDialogComesForwardAfterTheMainWindow()
     ScriptedDesktop desktop;
     const std::unique_ptr<SingleInstance> running = startProgram(*qApp);
     QVERIFY(running);
-    QVERIFY(loadedForm<frmMDI>()->close());
-    frmNagScreen2 *dialog = shownWindow<frmNagScreen2>();
+    QVERIFY(openMainWindow()->close());
+    SupportDialog *dialog = shownWindow<SupportDialog>();
     QVERIFY(dialog);
     QWidget other;
     other.show();

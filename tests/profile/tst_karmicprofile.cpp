@@ -1,6 +1,7 @@
-#include "profile/frmkarmicprofiledisplay.h"
+#include "common/names.h"
+#include "profile/profiledisplaypage.h"
 #include "profile/recentpeople.h"
-#include "support/readingfixture.h"
+#include "support/mainwindowfixture.h"
 #include "support/scripteddesktop.h"
 #include "support/textentry.h"
 
@@ -17,7 +18,6 @@
 
 using namespace Lumo;
 using namespace Lumo::Testing;
-using namespace Lumo::Testing::FormsFixture;
 
 namespace {
 
@@ -52,26 +52,26 @@ QStringList shownLines(const QPlainTextEdit *box)
     return box->toPlainText().split(u'\n', Qt::SkipEmptyParts);
 }
 
-QString labelText(const QWidget *form, const char *name)
+QString labelText(const QWidget *page, const char *name)
 {
-    const auto *label = control<QLabel>(form, name);
+    const auto *label = control<QLabel>(page, name);
     return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
 }
 
-QString captioned(const QWidget *form, const char *caption, const char *value)
+QString captioned(const QWidget *page, const char *caption, const char *value)
 {
-    return labelText(form, caption) + QStringLiteral(": ") + labelText(form, value);
+    return labelText(page, caption) + QStringLiteral(": ") + labelText(page, value);
 }
 
-QString frameTitle(const QWidget *form, const char *name)
+QString frameTitle(const QWidget *page, const char *name)
 {
-    const auto *frame = control<QGroupBox>(form, name);
+    const auto *frame = control<QGroupBox>(page, name);
     return frame ? frame->title() : QString();
 }
 
 // Types a name into an empty box; letters that have no key of their own come through the input
 // method, as a keyboard layout with accents gives them.
-void typeName(QLineEdit *box, const QString &name)
+void typeLetters(QLineEdit *box, const QString &name)
 {
     box->clear();
     box->setFocus();
@@ -83,27 +83,28 @@ void typeName(QLineEdit *box, const QString &name)
     }
 }
 
-// What a form shows for a valid entry, read once it has gone on to its display form.
-DisplayForm *showReading(int reading, const QString &first, const QString &middle,
+// What a reading shows for a valid entry, read once it has gone on to its display page.
+DisplayPage *showReading(Reading reading, const QString &first, const QString &middle,
                          const QString &last, const QDate &date)
 {
-    InputForm *input = openInputForm(reading);
+    InputPage *input = openInputPage(reading);
     if (hasNameBoxes(reading)) {
-        typeName(control<QLineEdit>(input, "txtFirstName"), first);
-        typeName(control<QLineEdit>(input, "txtMiddleName"), middle);
-        typeName(control<QLineEdit>(input, "txtLastName"), last);
+        typeLetters(control<QLineEdit>(input, "txtFirstName"), first);
+        typeLetters(control<QLineEdit>(input, "txtMiddleName"), middle);
+        typeLetters(control<QLineEdit>(input, "txtLastName"), last);
     } else {
         // The single name box takes letters and spaces only; the sign readings do not use it.
-        typeName(control<QLineEdit>(input, "txtName"), QStringLiteral("ann lee"));
+        typeLetters(control<QLineEdit>(input, "txtName"), QStringLiteral("ann lee"));
     }
-    // The numerology forms offer the years up to 2050; their readings do not depend on the year,
+    // The numerology pages offer the years up to 2050; their readings do not depend on the year,
     // so a later date is entered there with a leap year that takes its day and month.
-    const int year =
-        reading == KarmicDebt || reading == KarmicLesson ? qMin(date.year(), 2000) : date.year();
+    const bool numerology =
+        reading == Reading::KarmicDebtNumber || reading == Reading::KarmicLessonNumber;
+    const int year = numerology ? qMin(date.year(), 2000) : date.year();
     pickDate(input, QString::number(date.day()), monthNames().at(date.month() - 1),
              QString::number(year));
     clickNext(input);
-    return loadedForm<DisplayForm>();
+    return shownPage<DisplayPage>();
 }
 
 } // namespace
@@ -115,13 +116,13 @@ class tst_KarmicProfile : public QObject
 private Q_SLOTS:
     void initTestCase();
     void init();
-    void cleanup() { closeReadingForms(); }
+    void cleanup() { closeReading(); }
     void cleanupTestCase();
 
-    void sectionsEqualTheFiveForms_data();
-    void sectionsEqualTheFiveForms();
-    void nameBoxesTakeTheNumerologyForms_data();
-    void nameBoxesTakeTheNumerologyForms();
+    void sectionsEqualTheFiveReadings_data();
+    void sectionsEqualTheFiveReadings();
+    void nameBoxesTakeWhatTheNumerologyPagesTake_data();
+    void nameBoxesTakeWhatTheNumerologyPagesTake();
     void backKeepsTheEntryAndExitShowsTheStartPanel();
     void worksByKeyboardAlone();
 
@@ -144,11 +145,10 @@ void tst_KarmicProfile::init()
 
 void tst_KarmicProfile::cleanupTestCase()
 {
-    EndProgram();
-    flushDeletes();
+    closeAllWindows();
 }
 
-void tst_KarmicProfile::sectionsEqualTheFiveForms_data()
+void tst_KarmicProfile::sectionsEqualTheFiveReadings_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("middle");
@@ -173,7 +173,7 @@ void tst_KarmicProfile::sectionsEqualTheFiveForms_data()
     // clang-format on
 }
 
-void tst_KarmicProfile::sectionsEqualTheFiveForms()
+void tst_KarmicProfile::sectionsEqualTheFiveReadings()
 {
     QFETCH(QString, first);
     QFETCH(QString, middle);
@@ -182,17 +182,19 @@ void tst_KarmicProfile::sectionsEqualTheFiveForms()
     QFETCH(QString, fullName);
     QFETCH(QString, dateText);
 
-    QList<QStringList> forms;
-    QStringList formHeadings;
-    for (int reading = Astrology; reading <= Spiritual; ++reading) {
+    QList<QStringList> readings;
+    QStringList readingHeadings;
+    for (const Reading reading :
+         {Reading::KarmicAstrology, Reading::KarmicDebtNumber, Reading::KarmicLessonNumber,
+          Reading::ZodiacSoulmateSign, Reading::ZodiacSpiritualSign}) {
         const auto *button = control<QAbstractButton>(
-            mainWindow(), qPrintable(QStringLiteral("cmdSelectOption_%1").arg(reading)));
-        formHeadings.append(button->text());
-        DisplayForm *display = showReading(reading, first, middle, last, date);
+            mainWindow(), qPrintable(QStringLiteral("cmdSelectOption_%1").arg(int(reading))));
+        readingHeadings.append(button->text());
+        DisplayPage *display = showReading(reading, first, middle, last, date);
         QVERIFY2(display, qPrintable(button->text()));
         switch (reading) {
-        case Astrology:
-            forms.append(
+        case Reading::KarmicAstrology:
+            readings.append(
                 {frameTitle(display, "fraNorthNode"), labelText(display, "lblNorthNodedesc"),
                  captioned(display, "kkk", "lblNorthSign"),
                  captioned(display, "dsds", "lblNorthKeyWord"),
@@ -202,90 +204,100 @@ void tst_KarmicProfile::sectionsEqualTheFiveForms()
                  captioned(display, "Label5", "lblSouthKeyWord"),
                  control<QPlainTextEdit>(display, "txtSouthDesc")->toPlainText()});
             break;
-        case KarmicDebt:
-        case KarmicLesson:
-            forms.append(shownLines(control<QPlainTextEdit>(display, "txtDisplay")));
+        case Reading::KarmicDebtNumber:
+        case Reading::KarmicLessonNumber:
+            readings.append(shownLines(control<QPlainTextEdit>(display, "txtDisplay")));
             break;
-        case Soulmate:
-            forms.append({labelText(display, "Label2"),
-                          captioned(display, "Label12", "lblSoulmateSign"),
-                          labelText(display, "lblSignDesc")});
+        case Reading::ZodiacSoulmateSign:
+            readings.append({labelText(display, "Label2"),
+                             captioned(display, "Label12", "lblSoulmateSign"),
+                             labelText(display, "lblSignDesc")});
             break;
-        case Spiritual:
-            forms.append({labelText(display, "Label17"),
-                          captioned(display, "Label16", "lblSpritualSign"),
-                          labelText(display, "lblSignDesc")});
+        case Reading::ZodiacSpiritualSign:
+            readings.append({labelText(display, "Label17"),
+                             captioned(display, "Label16", "lblSpritualSign"),
+                             labelText(display, "lblSignDesc")});
+            break;
+        case Reading::KarmicProfile:
             break;
         }
     }
 
-    auto *profile =
-        qobject_cast<frmKarmicProfileDisplay *>(showReading(Profile, first, middle, last, date));
+    auto *profile = qobject_cast<ProfileDisplayPage *>(
+        showReading(Reading::KarmicProfile, first, middle, last, date));
     QVERIFY(profile);
     QVERIFY(m_desktop.messages.isEmpty());
     const Sections sections = sectionsOf(control<QTextBrowser>(profile, "txtProfile")->document());
     QCOMPARE(sections.top, QStringList({fullName, QStringLiteral("Date Of Birth: ") + dateText}));
-    QCOMPARE(sections.headings, formHeadings);
-    for (qsizetype i = 0; i < forms.size(); ++i) {
-        QVERIFY2(!forms.at(i).contains(QString()), qPrintable(formHeadings.at(i)));
-        QCOMPARE(sections.bodies.at(i), forms.at(i));
+    QCOMPARE(sections.headings, readingHeadings);
+    for (qsizetype i = 0; i < readings.size(); ++i) {
+        QVERIFY2(!readings.at(i).contains(QString()), qPrintable(readingHeadings.at(i)));
+        QCOMPARE(sections.bodies.at(i), readings.at(i));
     }
 }
 
-void tst_KarmicProfile::nameBoxesTakeTheNumerologyForms_data()
+void tst_KarmicProfile::nameBoxesTakeWhatTheNumerologyPagesTake_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("refusals"); // keys refused with "Please Enter only Letters", per box
     // clang-format off
-    QTest::newRow("small letters")          << "ann"      << "ANN";
-    QTest::newRow("digits and punctuation") << "a1-.b Z7" << "A1-.B Z7";
-    QTest::newRow("accents")                << "zoë"      << "ZOË";
+    QTest::newRow("small letters")         << "ann"        << "ANN"      << 0;
+    QTest::newRow("hyphen, apostrophe")    << "o'ne-il"    << "O'NE-IL"  << 0;
+    QTest::newRow("accents")               << "zoë"        << "ZOË"      << 0;
+    QTest::newRow("another alphabet")      << "анна"       << "АННА"     << 0;
+    QTest::newRow("digits and signs")      << "a1-.b Z7"   << "A-B Z"    << 3;
     // clang-format on
 }
 
-// The name boxes keep every key, with small letters made capitals, and say nothing.
-void tst_KarmicProfile::nameBoxesTakeTheNumerologyForms()
+// The name boxes take letters of any alphabet, spaces, hyphens and apostrophes, small letters
+// made capitals; each other key is refused with a message, as on the numerology pages.
+void tst_KarmicProfile::nameBoxesTakeWhatTheNumerologyPagesTake()
 {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
-    InputForm *form = openInputForm(Profile);
+    QFETCH(int, refusals);
+    InputPage *page = openInputPage(Reading::KarmicProfile);
     for (const char *name : {"txtFirstName", "txtMiddleName", "txtLastName"}) {
-        auto *box = control<QLineEdit>(form, name);
-        typeName(box, typed);
+        auto *box = control<QLineEdit>(page, name);
+        typeLetters(box, typed);
         QCOMPARE(box->text(), shown);
     }
-    QVERIFY(m_desktop.messages.isEmpty());
+    QCOMPARE(m_desktop.messageTexts(),
+             QStringList(3 * refusals, QStringLiteral("Please Enter only Letters")));
 }
 
 void tst_KarmicProfile::backKeepsTheEntryAndExitShowsTheStartPanel()
 {
-    auto *display = qobject_cast<frmKarmicProfileDisplay *>(
-        showReading(Profile, "ann", "", "lee", QDate(1960, 5, 5)));
+    auto *display = qobject_cast<ProfileDisplayPage *>(
+        showReading(Reading::KarmicProfile, "ann", "", "lee", QDate(1960, 5, 5)));
     QVERIFY(display);
     QCOMPARE(display->windowTitle(), QStringLiteral("Lumo Karmic Profile"));
+    QCOMPARE(openedReading()->windowTitle(), QStringLiteral("Lumo Karmic Profile"));
     QVERIFY(!startPanelVisible());
 
     QTest::mouseClick(button(display, "cmdBack"), Qt::LeftButton);
     flushDeletes();
-    QVERIFY(!loadedForm<frmKarmicProfileDisplay>());
-    auto *input = loadedForm<InputForm>("frmKarmicProfileMain");
-    QVERIFY(input && input->isFormVisible());
+    QVERIFY(!shownPage<ProfileDisplayPage>());
+    auto *input = shownPage<InputPage>();
+    QVERIFY(input);
+    QCOMPARE(input->objectName(), QStringLiteral("frmKarmicProfileMain"));
     QCOMPARE(control<QLineEdit>(input, "txtFirstName")->text(), QStringLiteral("ANN"));
     QCOMPARE(control<QComboBox>(input, "cboYear")->currentText(), QStringLiteral("1960"));
 
     clickNext(input);
-    display = loadedForm<frmKarmicProfileDisplay>();
-    QVERIFY(display && display->isFormVisible());
+    display = shownPage<ProfileDisplayPage>();
+    QVERIFY(display);
     QTest::mouseClick(button(display, "cmdExit"), Qt::LeftButton);
     flushDeletes();
-    QVERIFY(!loadedForm<frmKarmicProfileDisplay>());
+    QVERIFY(!openedReading());
     QVERIFY(startPanelVisible());
 }
 
 // Tab moves through the entry, Enter shows the profile, the keys scroll it and Alt+B goes back.
 void tst_KarmicProfile::worksByKeyboardAlone()
 {
-    InputForm *input = openInputForm(Profile);
+    InputPage *input = openInputPage(Reading::KarmicProfile);
     QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>(input, "txtFirstName"));
     const auto type = [](const QString &text) {
         QTest::keyClicks(QApplication::focusWidget(), text);
@@ -307,8 +319,8 @@ void tst_KarmicProfile::worksByKeyboardAlone()
     key(Qt::Key_Down);
     key(Qt::Key_Return);
 
-    auto *display = loadedForm<frmKarmicProfileDisplay>();
-    QVERIFY(display && display->isFormVisible());
+    auto *display = shownPage<ProfileDisplayPage>();
+    QVERIFY(display);
     QCOMPARE(display->profile().person, (Person{"ANN", "", "LEE", QDate(1901, 2, 28)}));
     auto *profile = control<QTextBrowser>(display, "txtProfile");
     QTRY_COMPARE(QApplication::focusWidget(), profile);
@@ -317,8 +329,8 @@ void tst_KarmicProfile::worksByKeyboardAlone()
     QVERIFY(profile->verticalScrollBar()->value() > 0);
 
     key(Qt::Key_B, Qt::AltModifier); // a button's mnemonic clicks it a moment later
-    QTRY_VERIFY(!loadedForm<frmKarmicProfileDisplay>());
-    QVERIFY(input->isFormVisible());
+    QTRY_VERIFY(!shownPage<ProfileDisplayPage>());
+    QCOMPARE(shownPage(), input);
 }
 
 QTEST_MAIN(tst_KarmicProfile)

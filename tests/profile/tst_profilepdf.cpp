@@ -1,13 +1,12 @@
-#include "profile/frmkarmicprofiledisplay.h"
+#include "profile/profiledisplaypage.h"
 #include "support/fullfilesystem.h"
-#include "support/readingfixture.h"
+#include "support/mainwindowfixture.h"
+#include "support/pdftext.h"
 #include "support/scripteddesktop.h"
 
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -16,62 +15,18 @@
 
 using namespace Lumo;
 using namespace Lumo::Testing;
-using namespace Lumo::Testing::FormsFixture;
 
 namespace {
 
-// What a poppler tool prints about the file.
-QString poppler(const QString &tool, const QStringList &arguments)
+ProfileDisplayPage *showProfile()
 {
-    QProcess process;
-    process.start(QStandardPaths::findExecutable(tool), arguments);
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString pdfTitle(const QString &file)
-{
-    const QStringList lines = poppler(QStringLiteral("pdfinfo"), {file}).split(u'\n');
-    for (const QString &line : lines) {
-        if (line.startsWith(QLatin1String("Title:")))
-            return line.mid(6).trimmed();
-    }
-    return QString();
-}
-
-// Text with every run of white space, line and page breaks among them, as one space, and the
-// ligatures a PDF draws ("ﬂ") as their letters.
-QString words(const QString &text)
-{
-    static const QRegularExpression space(QStringLiteral("\\s+"));
-    return text.normalized(QString::NormalizationForm_KC)
-        .replace(space, QStringLiteral(" "))
-        .trimmed();
-}
-
-// The words of a PDF's pages, without the page number at the foot of each.
-QString printedWords(const QString &file)
-{
-    QStringList pages = poppler(QStringLiteral("pdftotext"), {file, "-"}).split(u'\f');
-    for (qsizetype i = 0; i < pages.size(); ++i) {
-        QString page = pages.at(i).trimmed();
-        const QString number = QString::number(i + 1);
-        if (page.endsWith(u'\n' + number))
-            page.chop(number.size());
-        pages[i] = page;
-    }
-    return words(pages.join(u' '));
-}
-
-frmKarmicProfileDisplay *showProfile()
-{
-    InputForm *input = openInputForm(Profile);
+    InputPage *input = openInputPage(Reading::KarmicProfile);
     control<QLineEdit>(input, "txtFirstName")->setText(QStringLiteral("ANN"));
     control<QLineEdit>(input, "txtMiddleName")->setText(QStringLiteral("MARIE"));
     control<QLineEdit>(input, "txtLastName")->setText(QStringLiteral("LEE"));
     pickDate(input, QStringLiteral("5"), QStringLiteral("May"), QStringLiteral("1960"));
     clickNext(input);
-    return loadedForm<frmKarmicProfileDisplay>();
+    return shownPage<ProfileDisplayPage>();
 }
 
 } // namespace
@@ -84,7 +39,7 @@ class tst_ProfilePdf : public QObject
 private Q_SLOTS:
     void initTestCase();
     void init();
-    void cleanup() { closeReadingForms(); }
+    void cleanup() { closeReading(); }
     void cleanupTestCase();
 
     void savedPdfHoldsTheWholeProfile();
@@ -105,10 +60,8 @@ void tst_ProfilePdf::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QApplication::setQuitOnLastWindowClosed(false);
-    for (const char *tool : {"pdfinfo", "pdftotext"}) {
-        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-            QFAIL(qPrintable(QStringLiteral("%1 (poppler-utils) is not installed").arg(tool)));
-    }
+    if (const QString missing = missingPopplerTool(); !missing.isEmpty())
+        QFAIL(qPrintable(missing));
     mainWindow();
 }
 
@@ -125,15 +78,14 @@ void tst_ProfilePdf::init()
 
 void tst_ProfilePdf::cleanupTestCase()
 {
-    EndProgram();
-    flushDeletes();
+    closeAllWindows();
 }
 
 // The save dialog suggests the person's name; the PDF is titled after the person and holds every
 // word of the profile as it shows, from the name at the top to the last section's last word.
 void tst_ProfilePdf::savedPdfHoldsTheWholeProfile()
 {
-    frmKarmicProfileDisplay *display = showProfile();
+    ProfileDisplayPage *display = showProfile();
     QVERIFY(display);
     m_desktop.fileNames.enqueue(path("ANN MARIE LEE.pdf"));
 
@@ -166,7 +118,7 @@ void tst_ProfilePdf::printGoesThroughThePrintDialog_data()
 void tst_ProfilePdf::printGoesThroughThePrintDialog()
 {
     QFETCH(bool, fromMenu);
-    frmKarmicProfileDisplay *display = showProfile();
+    ProfileDisplayPage *display = showProfile();
     QVERIFY(display);
     m_desktop.printerSetup = [this](QPrinter &printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -190,7 +142,7 @@ void tst_ProfilePdf::printGoesThroughThePrintDialog()
 
 void tst_ProfilePdf::cancelledDialogsWriteNothing()
 {
-    frmKarmicProfileDisplay *display = showProfile();
+    ProfileDisplayPage *display = showProfile();
     QVERIFY(display);
     QTest::mouseClick(button(display, "cmdPrint"), Qt::LeftButton);
     control<QAction>(display, "mnuSavePdf")->trigger();
@@ -199,7 +151,7 @@ void tst_ProfilePdf::cancelledDialogsWriteNothing()
     QCOMPARE(m_desktop.fileRequests.size(), 1);
     QCOMPARE(m_desktop.messageTexts(), QStringList());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), {});
-    QVERIFY(display->isFormVisible());
+    QCOMPARE(shownPage(), display);
 }
 
 void tst_ProfilePdf::failedSaveKeepsTheEarlierFile_data()
@@ -226,7 +178,7 @@ void tst_ProfilePdf::failedSaveKeepsTheEarlierFile()
     if (!earlier.skipReason.isEmpty())
         QSKIP(qPrintable(earlier.skipReason));
     QVERIFY(earlier.ready);
-    frmKarmicProfileDisplay *display = showProfile();
+    ProfileDisplayPage *display = showProfile();
     QVERIFY(display);
     m_desktop.fileNames.enqueue(path(target));
 
@@ -236,7 +188,7 @@ void tst_ProfilePdf::failedSaveKeepsTheEarlierFile()
              QStringList(QStringLiteral("The file could not be saved.\n%1: %2")
                              .arg(QDir::toNativeSeparators(path(target)), reason)));
     QCOMPARE(m_desktop.messages.first().icon, QMessageBox::Critical);
-    QVERIFY(display->isFormVisible());
+    QCOMPARE(shownPage(), display);
     // The earlier file as it was, and no part of the new one beside it.
     QVERIFY(earlier.untouched());
     if (!earlier.full)

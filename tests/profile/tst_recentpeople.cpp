@@ -1,6 +1,6 @@
-#include "profile/frmkarmicprofiledisplay.h"
+#include "profile/profiledisplaypage.h"
 #include "profile/recentpeople.h"
-#include "support/readingfixture.h"
+#include "support/mainwindowfixture.h"
 #include "support/scripteddesktop.h"
 
 #include <QAbstractItemView>
@@ -10,12 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 
 using namespace Lumo;
 using namespace Lumo::Testing;
-using namespace Lumo::Testing::FormsFixture;
 
 namespace {
 
@@ -27,22 +27,22 @@ QStringList itemTexts(const QComboBox *list)
     return texts;
 }
 
-QComboBox *recentList(QWidget *form)
+QComboBox *recentList(QWidget *page)
 {
-    return control<QComboBox>(form, "cboRecent");
+    return control<QComboBox>(page, "cboRecent");
 }
 
-// Shows the profile of a person through the input form, then goes back to the form.
-void showProfile(InputForm *form, const QString &first, const QString &last, const QString &day,
+// Shows the profile of a person through the input page, then goes back to the page.
+void showProfile(InputPage *page, const QString &first, const QString &last, const QString &day,
                  const QString &month, const QString &year)
 {
-    ReadingFixture::typeName(control<QLineEdit>(form, "txtFirstName"), first);
-    control<QLineEdit>(form, "txtMiddleName")->clear();
-    ReadingFixture::typeName(control<QLineEdit>(form, "txtLastName"), last);
-    pickDate(form, day, month, year);
-    clickNext(form);
-    if (auto *display = loadedForm<frmKarmicProfileDisplay>()) {
-        display->cmdBack_Click();
+    typeName(control<QLineEdit>(page, "txtFirstName"), first);
+    control<QLineEdit>(page, "txtMiddleName")->clear();
+    typeName(control<QLineEdit>(page, "txtLastName"), last);
+    pickDate(page, day, month, year);
+    clickNext(page);
+    if (auto *display = shownPage<ProfileDisplayPage>()) {
+        control<QPushButton>(display, "cmdBack")->click();
         flushDeletes();
     }
 }
@@ -84,13 +84,13 @@ class tst_RecentPeople : public QObject
 private Q_SLOTS:
     void initTestCase();
     void init();
-    void cleanup() { closeReadingForms(); }
+    void cleanup() { closeReading(); }
     void cleanupTestCase();
 
     void keepsTheLastTenMostRecentFirst();
     void choosingOneFillsTheForm();
     void forgetEmptiesTheList();
-    void aNameWithALineBreakIsShownButNotKept();
+    void aNameWithALineBreakIsNeitherTakenNorKept();
     void survivesARestart();
     void damagedListShowsNoOneItCannotShow_data();
     void damagedListShowsNoOneItCannotShow();
@@ -120,24 +120,23 @@ void tst_RecentPeople::init()
 void tst_RecentPeople::cleanupTestCase()
 {
     forgetRecentPeople();
-    EndProgram();
-    flushDeletes();
+    closeAllWindows();
 }
 
 void tst_RecentPeople::keepsTheLastTenMostRecentFirst()
 {
-    InputForm *form = openInputForm(Profile);
-    QComboBox *list = recentList(form);
+    InputPage *page = openInputPage(Reading::KarmicProfile);
+    QComboBox *list = recentList(page);
     QVERIFY(!list->isEnabled());
     QCOMPARE(list->count(), 0);
 
     const QStringList firstNames = {"ADA", "BEA", "CY",  "DOT", "ED",  "FAY",
                                     "GUS", "HAL", "IDA", "JO",  "KAY", "LEO"};
     for (int i = 0; i < firstNames.size(); ++i)
-        showProfile(form, firstNames.at(i), "LEE", QString::number(i + 1), "May", "1960");
+        showProfile(page, firstNames.at(i), "LEE", QString::number(i + 1), "May", "1960");
     // A refused entry is no person shown; the same person again moves to the top.
-    showProfile(form, "NOBODY", "", "1", "May", "1960");
-    showProfile(form, "FAY", "LEE", "6", "May", "1960");
+    showProfile(page, "NOBODY", "", "1", "May", "1960");
+    showProfile(page, "FAY", "LEE", "6", "May", "1960");
     QCOMPARE(m_desktop.messageTexts(), QStringList("Please Enter Your Last Name"));
 
     QVERIFY(list->isEnabled());
@@ -151,11 +150,11 @@ void tst_RecentPeople::keepsTheLastTenMostRecentFirst()
 
 void tst_RecentPeople::choosingOneFillsTheForm()
 {
-    InputForm *form = openInputForm(Profile);
-    showProfile(form, "ANN", "LEE", "5", "May", "1960");
-    control<QLineEdit>(form, "txtMiddleName")->setText("MARIE");
-    showProfile(form, "ROY", "STONE", "29", "February", "2096");
-    QComboBox *list = recentList(form);
+    InputPage *page = openInputPage(Reading::KarmicProfile);
+    showProfile(page, "ANN", "LEE", "5", "May", "1960");
+    control<QLineEdit>(page, "txtMiddleName")->setText("MARIE");
+    showProfile(page, "ROY", "STONE", "29", "February", "2096");
+    QComboBox *list = recentList(page);
     QCOMPARE(itemTexts(list),
              QStringList({"ROY STONE (February 29, 2096)", "ANN LEE (May 5, 1960)"}));
 
@@ -163,12 +162,12 @@ void tst_RecentPeople::choosingOneFillsTheForm()
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(control<QLineEdit>(form, "txtFirstName")->text(), QStringLiteral("ANN"));
-    QCOMPARE(control<QLineEdit>(form, "txtMiddleName")->text(), QString());
-    QCOMPARE(control<QLineEdit>(form, "txtLastName")->text(), QStringLiteral("LEE"));
-    QCOMPARE(control<QComboBox>(form, "cboDate")->currentText(), QStringLiteral("5"));
-    QCOMPARE(control<QComboBox>(form, "cboMonth")->currentText(), QStringLiteral("May"));
-    QCOMPARE(control<QComboBox>(form, "cboYear")->currentText(), QStringLiteral("1960"));
+    QCOMPARE(control<QLineEdit>(page, "txtFirstName")->text(), QStringLiteral("ANN"));
+    QCOMPARE(control<QLineEdit>(page, "txtMiddleName")->text(), QString());
+    QCOMPARE(control<QLineEdit>(page, "txtLastName")->text(), QStringLiteral("LEE"));
+    QCOMPARE(control<QComboBox>(page, "cboDate")->currentText(), QStringLiteral("5"));
+    QCOMPARE(control<QComboBox>(page, "cboMonth")->currentText(), QStringLiteral("May"));
+    QCOMPARE(control<QComboBox>(page, "cboYear")->currentText(), QStringLiteral("1960"));
 
     // The mouse: the list pops up and a click on its first person chooses it.
     list->showPopup();
@@ -176,62 +175,66 @@ void tst_RecentPeople::choosingOneFillsTheForm()
     QTRY_VERIFY(popup->isVisible());
     const QRect first = popup->visualRect(popup->model()->index(0, 0));
     QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, first.center());
-    QCOMPARE(control<QLineEdit>(form, "txtFirstName")->text(), QStringLiteral("ROY"));
-    QCOMPARE(control<QComboBox>(form, "cboDate")->currentText(), QStringLiteral("29"));
-    QCOMPARE(control<QComboBox>(form, "cboMonth")->currentText(), QStringLiteral("February"));
-    QCOMPARE(control<QComboBox>(form, "cboYear")->currentText(), QStringLiteral("2096"));
+    QCOMPARE(control<QLineEdit>(page, "txtFirstName")->text(), QStringLiteral("ROY"));
+    QCOMPARE(control<QComboBox>(page, "cboDate")->currentText(), QStringLiteral("29"));
+    QCOMPARE(control<QComboBox>(page, "cboMonth")->currentText(), QStringLiteral("February"));
+    QCOMPARE(control<QComboBox>(page, "cboYear")->currentText(), QStringLiteral("2096"));
 
-    clickNext(form);
-    auto *display = loadedForm<frmKarmicProfileDisplay>();
+    clickNext(page);
+    auto *display = shownPage<ProfileDisplayPage>();
     QVERIFY(display);
     QCOMPARE(display->profile().person, (Person{"ROY", "", "STONE", QDate(2096, 2, 29)}));
 }
 
 void tst_RecentPeople::forgetEmptiesTheList()
 {
-    InputForm *form = openInputForm(Profile);
-    showProfile(form, "ANN", "LEE", "5", "May", "1960");
-    auto *forget = control<QAction>(form, "mnuForgetRecent");
+    InputPage *page = openInputPage(Reading::KarmicProfile);
+    showProfile(page, "ANN", "LEE", "5", "May", "1960");
+    auto *forget = control<QAction>(page, "mnuForgetRecent");
     QVERIFY(forget && forget->isEnabled());
     QCOMPARE(forget->text(), QStringLiteral("&Forget Recent People"));
-    QVERIFY(control<QMenu>(form, "mnuFile")->actions().contains(forget));
+    QVERIFY(control<QMenu>(page, "mnuFile")->actions().contains(forget));
 
     forget->trigger();
 
-    QCOMPARE(recentList(form)->count(), 0);
-    QVERIFY(!recentList(form)->isEnabled());
+    QCOMPARE(recentList(page)->count(), 0);
+    QVERIFY(!recentList(page)->isEnabled());
     QVERIFY(!forget->isEnabled());
     QSettings().sync();
     QVERIFY(!readSettingsFile().contains("RecentPeople"));
-    closeReadingForms();
-    QCOMPARE(recentList(openInputForm(Profile))->count(), 0);
+    closeReading();
+    QCOMPARE(recentList(openInputPage(Reading::KarmicProfile))->count(), 0);
 }
 
-// A name pasted with a line break in it gets its profile, but the list, which could not read it
-// back, does not keep it.
-void tst_RecentPeople::aNameWithALineBreakIsShownButNotKept()
+// A name with a line break in it is refused where it is pasted; the list, which could not read
+// it back, never keeps one either.
+void tst_RecentPeople::aNameWithALineBreakIsNeitherTakenNorKept()
 {
-    InputForm *form = openInputForm(Profile);
-    showProfile(form, "ANN", "LEE", "5", "May", "1960");
-    auto *first = control<QLineEdit>(form, "txtFirstName");
-    first->clear();
+    InputPage *page = openInputPage(Reading::KarmicProfile);
+    showProfile(page, "ANN", "LEE", "5", "May", "1960");
+    auto *first = control<QLineEdit>(page, "txtFirstName");
+    first->selectAll();
     first->insert(QStringLiteral("BOB") + QChar(QChar::LineSeparator) + QStringLiteral("AL"));
-    clickNext(form);
-    QVERIFY(loadedForm<frmKarmicProfileDisplay>());
+    QCOMPARE(first->text(), QStringLiteral("ANN"));
+    QCOMPARE(m_desktop.messageTexts(), QStringList("Please Enter only Letters"));
 
-    QCOMPARE(itemTexts(recentList(form)), QStringList("ANN LEE (May 5, 1960)"));
-    closeReadingForms();
+    QTRY_COMPARE(recentPeople().size(), 1); // once the profile has been drawn
+    const QList<Person> kept = rememberPerson(
+        {QStringLiteral("BOB") + QChar(QChar::LineSeparator) + "AL", "", "LEE", QDate(1960, 5, 5)});
+    QCOMPARE(kept, (QList<Person>{{"ANN", "", "LEE", QDate(1960, 5, 5)}}));
+    closeReading();
     QSettings().sync();
-    QCOMPARE(itemTexts(recentList(openInputForm(Profile))), QStringList("ANN LEE (May 5, 1960)"));
+    QCOMPARE(itemTexts(recentList(openInputPage(Reading::KarmicProfile))),
+             QStringList("ANN LEE (May 5, 1960)"));
 }
 
-// The list is in the settings file on disk; a new form of a later start reads it from there.
+// The list is in the settings file on disk; a new page of a later start reads it from there.
 void tst_RecentPeople::survivesARestart()
 {
-    InputForm *form = openInputForm(Profile);
-    showProfile(form, "ANN", "LEE", "5", "May", "1960");
-    showProfile(form, "ZOË", "NÚÑEZ", "31", "December", "2100");
-    closeReadingForms();
+    InputPage *page = openInputPage(Reading::KarmicProfile);
+    showProfile(page, "ANN", "LEE", "5", "May", "1960");
+    showProfile(page, "ZOË", "NÚÑEZ", "31", "December", "2100");
+    closeReading();
 
     QSettings().sync();
     const QByteArray saved = readSettingsFile();
@@ -241,8 +244,8 @@ void tst_RecentPeople::survivesARestart()
     // Written back as found, with another size, so that the settings read the file anew.
     writeSettingsFile(saved + "\n");
 
-    form = openInputForm(Profile);
-    QCOMPARE(itemTexts(recentList(form)),
+    page = openInputPage(Reading::KarmicProfile);
+    QCOMPARE(itemTexts(recentList(page)),
              QStringList({"ZOË NÚÑEZ (December 31, 2100)", "ANN LEE (May 5, 1960)"}));
 }
 
@@ -284,13 +287,13 @@ void tst_RecentPeople::damagedListShowsNoOneItCannotShow()
     QFETCH(QStringList, shown);
     writeSettingsFile(settings);
 
-    InputForm *form = openInputForm(Profile);
-    QCOMPARE(itemTexts(recentList(form)), shown);
-    QCOMPARE(recentList(form)->isEnabled(), !shown.isEmpty());
+    InputPage *page = openInputPage(Reading::KarmicProfile);
+    QCOMPARE(itemTexts(recentList(page)), shown);
+    QCOMPARE(recentList(page)->isEnabled(), !shown.isEmpty());
 
-    showProfile(form, "CY", "DOE", "1", "January", "2000");
+    showProfile(page, "CY", "DOE", "1", "January", "2000");
     QVERIFY(m_desktop.messages.isEmpty());
-    QCOMPARE(itemTexts(recentList(form)), QStringList("CY DOE (January 1, 2000)") + shown);
+    QCOMPARE(itemTexts(recentList(page)), QStringList("CY DOE (January 1, 2000)") + shown);
     QTRY_COMPARE(recentPeople().size(), shown.size() + 1); // once the profile has been drawn
 }
 
@@ -312,11 +315,11 @@ void tst_RecentPeople::reachedByTab()
     QFETCH(QStringList, order);
     if (anyone)
         rememberPerson({"ANN", "", "LEE", QDate(1960, 5, 5)});
-    InputForm *form = openInputForm(Profile);
-    QCOMPARE(control<QLabel>(form, "lblRecent")->text(), QStringLiteral("Recent People"));
-    QCOMPARE(control<QLabel>(form, "lblRecent")->buddy(), recentList(form));
+    InputPage *page = openInputPage(Reading::KarmicProfile);
+    QCOMPARE(control<QLabel>(page, "lblRecent")->text(), QStringLiteral("Recent People"));
+    QCOMPARE(control<QLabel>(page, "lblRecent")->buddy(), recentList(page));
 
-    form->findChild<QWidget *>(order.first())->setFocus();
+    page->findChild<QWidget *>(order.first())->setFocus();
     QStringList visited;
     for (qsizetype step = 0; step < order.size(); ++step) {
         QWidget *focused = QApplication::focusWidget();
