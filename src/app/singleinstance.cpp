@@ -8,11 +8,14 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QtEndian>
 
 #ifdef Q_OS_UNIX
+#include <climits>
+#include <cstdlib>
 #include <sys/un.h>
 #include <unistd.h>
 #endif
@@ -120,36 +123,61 @@ QString preferredFolder(const QString &programName)
     return makePrivateFolder(cache + QLatin1Char('/') + programName + QStringLiteral("-run"));
 }
 
-// A folder with a short path for a preferred folder whose path is too long for the socket: in the
-// temporary folder (or /tmp, when that is long too), named after the user and the long path, so
-// that every copy started with the same folders finds the same one. Empty when none can be had.
-QString shortFolderFor(const QString &longFolder, const QString &programName)
-{
 #ifdef Q_OS_UNIX
-    const QString digest = QString::fromLatin1(
-        QCryptographicHash::hash(QFile::encodeName(longFolder), QCryptographicHash::Sha256)
-            .toHex()
-            .left(16));
-    const QString name = QStringLiteral("%1-%2-%3").arg(programName).arg(::geteuid()).arg(digest);
+// Where a private folder too long for the socket records the short folder the socket is in.
+QString recordPath(const QString &folder, const QString &programName)
+{
+    return folder + QLatin1Char('/') + programName + QStringLiteral(".socket-folder");
+}
+
+// The short folder recorded in the private folder, while it is still a private folder of the
+// user's own and short enough for the socket; empty when there is none such. The record holds
+// the folder's path and a line feed.
+QString recordedSocketFolder(const QString &folder, const QString &programName)
+{
+    QFile record(recordPath(folder, programName));
+    if (!record.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray path = record.read(PATH_MAX + 1);
+    if (!path.endsWith('\n'))
+        return QString();
+    path.chop(1);
+    const QString recorded = QFile::decodeName(path);
+    if (!QDir::isAbsolutePath(recorded) || !socketFits(recorded, programName) ||
+        !isPrivate(recorded))
+        return QString();
+    return recorded;
+}
+
+// A new folder with a short path for the socket, recorded in the private folder. It is made in
+// the temporary folder (or /tmp, when that is long too) under a name drawn at random, so that no
+// other account can foretell it and take the name first; mkdtemp makes it for this user alone.
+// Empty when none can be had.
+QString makeSocketFolder(const QString &folder, const QString &programName)
+{
     for (const QString &base : {QDir::tempPath(), QStringLiteral("/tmp")}) {
-        const QString folder = base + QLatin1Char('/') + name;
-        if (socketFits(folder, programName))
-            return makePrivateFolder(folder);
+        const QString pattern = base + QLatin1Char('/') + programName + QStringLiteral("-XXXXXX");
+        if (!socketFits(pattern, programName))
+            continue;
+        QByteArray path = QFile::encodeName(pattern);
+        if (!::mkdtemp(path.data()))
+            continue;
+        const QString made = QFile::decodeName(path);
+        QSaveFile record(recordPath(folder, programName));
+        if (isPrivate(made) && record.open(QIODevice::WriteOnly) &&
+            record.write(path + '\n') == path.size() + 1 && record.commit())
+            return made;
+        ::rmdir(path.constData());
+        return QString();
     }
-#else
-    Q_UNUSED(longFolder);
-    Q_UNUSED(programName);
-#endif
     return QString();
 }
+#endif
 } // namespace
 
 QString SingleInstance::privateFolder(const QString &programName)
 {
-    const QString folder = preferredFolder(programName);
-    if (folder.isEmpty() || socketFits(folder, programName))
-        return folder;
-    return shortFolderFor(folder, programName);
+    return preferredFolder(programName);
 }
 
 QString SingleInstance::lockFilePath(const QString &programName)
@@ -164,7 +192,10 @@ QString SingleInstance::serverName(const QString &programName)
     if (folder.isEmpty())
         return QString();
 #ifdef Q_OS_UNIX
-    return folder + QLatin1Char('/') + socketFileName(programName);
+    const QString socketFolder =
+        socketFits(folder, programName) ? folder : recordedSocketFolder(folder, programName);
+    return socketFolder.isEmpty() ? QString()
+                                  : socketFolder + QLatin1Char('/') + socketFileName(programName);
 #else
     // Named pipes have no folder; the pipe is limited to the user by UserAccessOption.
     return programName + QLatin1Char('-') +
@@ -190,6 +221,14 @@ SingleInstance::~SingleInstance()
 {
     if (m_server)
         m_server->close();
+#ifdef Q_OS_UNIX
+    // The short folder goes with its socket and its record, while this copy still holds the lock;
+    // the next running copy makes a new one.
+    if (!m_socketFolder.isEmpty()) {
+        QFile::remove(recordPath(m_folder, m_programName));
+        ::rmdir(QFile::encodeName(m_socketFolder).constData());
+    }
+#endif
 }
 
 bool SingleInstance::hasPrivateFolder() const
@@ -217,8 +256,23 @@ void SingleInstance::listen()
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
+    QString name = serverName(m_programName);
+#ifdef Q_OS_UNIX
+    // Where the private folder's path is too long for the socket, the copy that holds the lock
+    // listens in the short folder recorded there, and makes a new one when none is recorded or
+    // the one recorded is no longer the user's private folder.
+    if (!socketFits(m_folder, m_programName)) {
+        m_socketFolder =
+            name.isEmpty() ? makeSocketFolder(m_folder, m_programName) : QFileInfo(name).path();
+        if (m_socketFolder.isEmpty()) {
+            qWarning("Later copies cannot reach this one: there is no folder only you can use for "
+                     "its socket");
+            return;
+        }
+        name = m_socketFolder + QLatin1Char('/') + socketFileName(m_programName);
+    }
+#endif
     // This copy holds the lock, so a socket of the same name was left by a copy that crashed.
-    const QString name = serverName(m_programName);
     QLocalServer::removeServer(name);
     if (!m_server->listen(name))
         qWarning("Later copies cannot reach this one: %s", qPrintable(m_server->errorString()));

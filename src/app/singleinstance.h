@@ -16,7 +16,10 @@ namespace Lumo {
 // One running copy per user. The running copy holds a lock file and listens on a local socket,
 // both in a folder only the user can reach; a later copy finds the lock taken and hands its
 // request (come forward, perhaps open a file) to the running copy over that socket. A lock or a
-// socket left behind by a copy that crashed is recognised and taken over.
+// socket left behind by a copy that crashed is recognised and taken over. Where that folder's
+// path is too long for a socket, the socket is in a folder with a short path in the temporary
+// folder, which the running copy makes under a random name and records in the private folder for
+// later copies.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -49,12 +52,13 @@ public:
     // accepts it, any other text is the reason for refusing it. Without one, all are accepted.
     void setFileCheck(std::function<QString(const QString &)> check);
 
-    // A folder only the user owns and can reach: the runtime folder, or else a folder of the
-    // program's own made private; where that folder's path is too long for the socket, a private
-    // folder with a short path in the temporary folder. Empty when none can be had.
+    // A folder only the user owns and can reach, for the lock: the runtime folder, or else a
+    // folder of the program's own made private. Empty when none can be had.
     static QString privateFolder(const QString &programName);
     static QString lockFilePath(const QString &programName);
-    // The local socket's name: a full path in the private folder where the system allows it.
+    // The local socket's name: a full path where the system allows it, in the private folder or,
+    // where that folder's path is too long for a socket, in the short folder recorded there.
+    // Empty when no short folder fit for the socket is recorded.
     static QString serverName(const QString &programName);
 
 Q_SIGNALS:
@@ -68,6 +72,8 @@ private:
 
     QString m_programName;
     QString m_folder;
+    // The short folder this copy listens in, when the private folder's path is too long.
+    QString m_socketFolder;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer *m_server = nullptr;
     std::function<QString(const QString &)> m_fileCheck;

@@ -11,12 +11,20 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QProcess>
+#include <QSet>
 #include <QSettings>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
 
-#include <memory>
 #include <utility>
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+#endif
 
 namespace Lumo {
 
@@ -57,43 +65,136 @@ QString rememberFolder(const QString &chosenFile)
 // running; by then it has found something to open the address with.
 constexpr int OpenerVerdictMs = 3000;
 
+// Run by /bin/sh with the opener as $0 and the address as $1. The pipe to the program comes as
+// the shell's standard input; the shell moves it to descriptor 3, starts the opener in the
+// background without it and ends at once. Once the opener ends, the background shell writes its
+// exit status on the pipe. So the program holds nothing of the opener but the pipe's other end,
+// and closing that lets the opener go: nobody is killed, and a status written later is lost.
+constexpr char OpenerScript[] = R"(exec 3>&0 </dev/null; ("$0" "$@" 3>&-; echo $? >&3) &)";
+
+// The addresses whose opener is being watched: until its verdict, another click on the same
+// address starts nothing.
+QSet<QString> &watchedAddresses()
+{
+    static QSet<QString> addresses;
+    return addresses;
+}
+
+// Watches one opener until its verdict, which it gives once, by whichever comes first: the exit
+// status on the pipe (success only for 0), the pipe's end without a status (the shell could not
+// start the opener), a shell that failed to start, or success once the opener has run for
+// OpenerVerdictMs. With the verdict the opener is let go: the pipe is closed at once.
+class OpenerWatch : public QObject
+{
+public:
+    OpenerWatch(const QString &address, int statusPipe, std::function<void(bool opened)> verdict)
+        : QObject(QCoreApplication::instance()), m_address(address), m_pipe(statusPipe),
+          m_verdict(std::move(verdict)), m_notifier(statusPipe, QSocketNotifier::Read),
+          m_deadline(OpenerVerdictMs)
+    {
+        watchedAddresses().insert(m_address);
+        connect(&m_notifier, &QSocketNotifier::activated, this, [this] {
+            if (readStatus())
+                give(m_status.trimmed() == "0");
+        });
+        QTimer::singleShot(OpenerVerdictMs, this, [this] { give(true); });
+        // Should the program end first, the opener may still hand the address on, within the time
+        // its verdict had, before the program is gone (a sandbox or a session may end what it
+        // leaves behind). Its verdict is no longer wanted.
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+            m_verdict = nullptr;
+            for (pollfd status{m_pipe, POLLIN, 0};
+                 m_pipe >= 0 && ::poll(&status, 1, int(m_deadline.remainingTime())) > 0;) {
+                if (readStatus())
+                    break;
+            }
+            letGo();
+        });
+    }
+    ~OpenerWatch() override { letGo(); }
+
+    void give(bool opened)
+    {
+        letGo();
+        deleteLater();
+        if (const auto answer = std::exchange(m_verdict, nullptr))
+            answer(opened);
+    }
+
+private:
+    // Reads what has arrived on the pipe; true once it has ended.
+    bool readStatus()
+    {
+        char bytes[16];
+        const ssize_t count = ::read(m_pipe, bytes, sizeof bytes);
+        if (count < 0)
+            return errno != EAGAIN && errno != EINTR;
+        if (m_status.size() < 16)
+            m_status.append(bytes, count);
+        return count == 0;
+    }
+
+    void letGo()
+    {
+        if (m_pipe < 0)
+            return;
+        m_notifier.setEnabled(false);
+        ::close(m_pipe);
+        m_pipe = -1;
+        watchedAddresses().remove(m_address);
+    }
+
+    QString m_address;
+    int m_pipe;
+    std::function<void(bool)> m_verdict;
+    QSocketNotifier m_notifier;
+    QDeadlineTimer m_deadline;
+    QByteArray m_status;
+};
+
 // Qt hands an address to xdg-open without waiting, so it reports success even when nothing can
 // open the address. xdg-open itself exits with an error then: its exit status is the verdict,
 // given when it ends, or as success once it has run for OpenerVerdictMs. The program goes on
-// meanwhile.
+// meanwhile. A click on an address whose opener is still watched starts nothing.
 void openWithXdgOpen(const QString &opener, const QUrl &url,
                      std::function<void(bool opened)> verdict)
 {
-    auto *process = new QProcess(QCoreApplication::instance());
-    process->setProcessChannelMode(QProcess::ForwardedChannels);
-    // Given once, by whichever comes first: the exit, a failed start or the time limit.
-    auto pending = std::make_shared<std::function<void(bool)>>(std::move(verdict));
-    const auto give = [pending](bool opened) {
-        if (const auto answer = std::exchange(*pending, nullptr))
-            answer(opened);
-    };
-    QObject::connect(process, &QProcess::finished, process,
-                     [process, give](int exitCode, QProcess::ExitStatus exitStatus) {
-                         give(exitStatus == QProcess::NormalExit && exitCode == 0);
-                         process->deleteLater();
-                     });
-    QObject::connect(process, &QProcess::errorOccurred, process,
-                     [process, give](QProcess::ProcessError error) {
+    const QString address = url.toString(QUrl::FullyEncoded);
+    if (watchedAddresses().contains(address))
+        return;
+    int pipe[2];
+    if (::pipe2(pipe, O_CLOEXEC) != 0) {
+        verdict(false);
+        return;
+    }
+    ::fcntl(pipe[0], F_SETFL, O_NONBLOCK);
+    const QPointer<OpenerWatch> watch = new OpenerWatch(address, pipe[0], std::move(verdict));
+
+    auto *shell = new QProcess(QCoreApplication::instance());
+    shell->setProcessChannelMode(QProcess::ForwardedChannels);
+    shell->setStandardInputFile(QProcess::nullDevice());
+    // The shell's standard input is the pipe's other end. Qt has set it up in the child already
+    // (as the null device), so putting the pipe there takes the place of no descriptor Qt still
+    // needs, and dup2 leaves it open across exec.
+    const int statusEnd = pipe[1];
+    shell->setChildProcessModifier([statusEnd] {
+        if (statusEnd == STDIN_FILENO)
+            ::fcntl(STDIN_FILENO, F_SETFD, 0);
+        else
+            ::dup2(statusEnd, STDIN_FILENO);
+    });
+    QObject::connect(shell, &QProcess::finished, shell, &QObject::deleteLater);
+    QObject::connect(shell, &QProcess::errorOccurred, shell,
+                     [shell, watch](QProcess::ProcessError error) {
                          if (error != QProcess::FailedToStart)
                              return;
-                         give(false);
-                         process->deleteLater();
+                         if (watch)
+                             watch->give(false);
+                         shell->deleteLater();
                      });
-    QTimer::singleShot(OpenerVerdictMs, process, [give] { give(true); });
-    // Should the program end first, xdg-open may still hand the address on (within the time its
-    // verdict had) rather than be killed on the way out; its verdict is no longer wanted.
-    const QDeadlineTimer deadline(OpenerVerdictMs);
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, process,
-                     [process, pending, deadline] {
-                         *pending = nullptr;
-                         process->waitForFinished(int(deadline.remainingTime()));
-                     });
-    process->start(opener, {url.toString(QUrl::FullyEncoded)});
+    shell->start(QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"), QLatin1String(OpenerScript), opener, address});
+    ::close(statusEnd);
 }
 #endif
 

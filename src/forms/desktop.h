@@ -46,7 +46,8 @@ public:
                                QAbstractPrintDialog::PrintRange range) = 0;
     // Hands the address to the browser (or another handler) and returns at once. The verdict
     // follows, at once or once the system's opener has decided: false when nothing could be
-    // started for the address.
+    // started for the address. While the opener of an address is still watched for its verdict,
+    // the same address again starts nothing and gets no verdict of its own.
     virtual void openUrl(const QUrl &url, std::function<void(bool opened)> verdict) = 0;
     virtual QDate today() = 0;
 
@@ -84,7 +85,8 @@ void showCritical(QWidget *parent, const QString &text);
 
 // Opens a web page in the browser, without waiting for it. When none starts, a message box above
 // the window of the control that asked (or the active window, should that control be gone by
-// then) shows the address, so that the user can visit it by hand.
+// then) shows the address, so that the user can visit it by hand. A page asked for again while
+// its opener is still watched is not opened twice.
 void openWebPage(const QUrl &url, QWidget *asker);
 
 // Opens vendorPageBase + "ssd.php?page=" + key with openWebPage.
