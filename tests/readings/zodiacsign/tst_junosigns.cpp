@@ -98,19 +98,19 @@ const QStringList junoYearList{
 };
 // clang-format on
 
-struct SignChange
+struct ExpectedChange
 {
     QDate first;
     QString sign;
 };
 
 // "1930 Sagittarius; 7 Jan Capricorn; ..." as 1 January with its sign, then each change.
-QList<SignChange> parseYearLine(const QString &line)
+QList<ExpectedChange> parseYearLine(const QString &line)
 {
     const QStringList parts = line.split(QStringLiteral("; "));
     const QStringList opening = parts.first().split(u' ');
     const int year = opening.at(0).toInt();
-    QList<SignChange> changes{{QDate(year, 1, 1), opening.at(1)}};
+    QList<ExpectedChange> changes{{QDate(year, 1, 1), opening.at(1)}};
     for (const QString &part : parts.mid(1)) {
         const QStringList dayMonthSign = part.split(u' ');
         int month = 1;
@@ -157,7 +157,7 @@ void tst_JunoSigns::everyDayFollowsYearList_data()
 void tst_JunoSigns::everyDayFollowsYearList()
 {
     QFETCH(QString, yearLine);
-    const QList<SignChange> changes = parseYearLine(yearLine);
+    const QList<ExpectedChange> changes = parseYearLine(yearLine);
     const int year = changes.first().first.year();
     qsizetype next = 0;
     QString expected;
