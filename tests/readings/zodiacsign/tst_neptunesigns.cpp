@@ -29,14 +29,14 @@ const QStringList neptuneChanges{
     "4 February 2012 Pisces",
 };
 
-struct SignChange
+struct ExpectedChange
 {
     QDate first;
     QString sign;
 };
 
 // "20 July 1901 Cancer"
-SignChange parseChange(const QString &change)
+ExpectedChange parseChange(const QString &change)
 {
     const QStringList parts = change.split(u' ');
     const QDate first(parts.at(2).toInt(), int(monthNames().indexOf(parts.at(1))) + 1,
@@ -92,7 +92,7 @@ void tst_NeptuneSigns::everyDayChangesOnlyOnListedDays()
 
     QStringList expected;
     for (const QString &change : neptuneChanges) {
-        const SignChange parsed = parseChange(change);
+        const ExpectedChange parsed = parseChange(change);
         expected.append(describe(parsed.first, parsed.sign));
     }
     QCOMPARE(changes, expected);
@@ -105,7 +105,7 @@ void tst_NeptuneSigns::changeDays_data()
     QTest::addColumn<QString>("sign");
     QString signBefore = QStringLiteral("Gemini");
     for (const QString &change : neptuneChanges) {
-        const SignChange parsed = parseChange(change);
+        const ExpectedChange parsed = parseChange(change);
         QTest::newRow(qPrintable(change)) << parsed.first << signBefore << parsed.sign;
         signBefore = parsed.sign;
     }
