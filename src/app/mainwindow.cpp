@@ -139,12 +139,30 @@ QMdiArea *MainWindow::workspace() const
     return ui->mdiWorkspace;
 }
 
+namespace {
+
+// The start panel's scroll area asks for the panel's whole size: only a screen too short for it
+// makes it scroll.
+class StartPanelArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
+    }
+};
+
+} // namespace
+
 // The start panel lies over the workspace in a scroll area of its own: on a short screen (a scale
 // of 2 on 1920×1080 leaves 540 lines) it scrolls, rather than push the exit strip off the
 // screen. The window keeps room for it while a reading covers it.
 void MainWindow::placeStartPanel()
 {
-    m_startPanelArea = new QScrollArea(ui->workspaceHost);
+    m_startPanelArea = new StartPanelArea(ui->workspaceHost);
     m_startPanelArea->setObjectName(QStringLiteral("startPanelArea"));
     m_startPanelArea->setFrameShape(QFrame::NoFrame);
     m_startPanelArea->setWidgetResizable(true);
@@ -155,6 +173,12 @@ void MainWindow::placeStartPanel()
     QSizePolicy areaPolicy = m_startPanelArea->sizePolicy();
     areaPolicy.setRetainSizeWhenHidden(true);
     m_startPanelArea->setSizePolicy(areaPolicy);
+}
+
+void MainWindow::showStartPanel(bool shown)
+{
+    ui->picMain->setVisible(shown);
+    m_startPanelArea->setVisible(shown);
 }
 
 QWidget *MainWindow::startPanel() const
@@ -380,7 +404,7 @@ void MainWindow::placeReading()
 void MainWindow::openReading(Reading reading)
 {
     closeReading();
-    m_startPanelArea->hide();
+    showStartPanel(false);
     auto *window = new ReadingWindow(reading, createInputPage(reading));
     m_reading = window;
     QMdiSubWindow *frame = ui->mdiWorkspace->addSubWindow(window);
@@ -413,7 +437,7 @@ void MainWindow::closeReading()
 // The start panel shows again, and the window's own menus.
 void MainWindow::onReadingClosed()
 {
-    m_startPanelArea->show();
+    showStartPanel(true);
     showMenus();
 }
 

@@ -59,6 +59,7 @@ protected:
 private:
     void setColours();
     void placeStartPanel();
+    void showStartPanel(bool shown);
     void showPictures();
     void connectReadings();
     void setUpKeyboard();

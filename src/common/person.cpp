@@ -28,10 +28,12 @@ QString birthDateText(const QDate &date)
 QString personText(const Person &person)
 {
     QString born = birthDateText(person.birthDate);
-    if (person.birthTime.isValid())
+    // The zone matters most with a time; without one the list stays as short as it was.
+    if (person.birthTime.isValid()) {
         born += QStringLiteral(", ") + person.birthTime.toString(QStringLiteral("HH:mm"));
-    if (!person.timeZone.isEmpty())
-        born += u' ' + QString::fromLatin1(person.timeZone);
+        if (!person.timeZone.isEmpty())
+            born += u' ' + QString::fromLatin1(person.timeZone);
+    }
     return QStringLiteral("%1 (%2)").arg(person.fullName(), born);
 }
 

@@ -31,7 +31,8 @@ struct Person
 // A date of birth as the readings write it: "May 5, 1960".
 QString birthDateText(const QDate &date);
 
-// "ANN MARIE LEE (May 5, 1960)", as the list of recent people offers a person.
+// "ANN MARIE LEE (May 5, 1960)", as the list of recent people offers a person; with a time of
+// birth "ANN MARIE LEE (May 5, 1960, 14:20 Europe/Madrid)".
 QString personText(const Person &person);
 
 // Whether a name box takes the character: letters of any alphabet (with their accents), spaces,

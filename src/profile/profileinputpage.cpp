@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QCompleter>
+#include <QLineEdit>
 #include <QTimeEdit>
 #include <QTimeZone>
 #include <QTimer>
@@ -39,6 +40,10 @@ void ProfileInputPage::offerTimeZones()
             zones.append(QString::fromLatin1(zone));
     }
     ui->cboTimeZone->addItems(zones);
+    // A screen reader names the list, and the text typed into it, by its caption.
+    const QString caption = ui->lblTimeZone->text().remove(u'&');
+    ui->cboTimeZone->setAccessibleName(caption);
+    ui->cboTimeZone->lineEdit()->setAccessibleName(caption);
     ui->cboTimeZone->setCurrentIndex(0);
     QCompleter *completer = ui->cboTimeZone->completer();
     completer->setFilterMode(Qt::MatchContains);

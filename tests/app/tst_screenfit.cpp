@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
@@ -117,6 +118,18 @@ void tst_ScreenFit::firstStartFillsTheScreen()
 
 // Wholly on the available area and no larger, at the designed size where there is room; on a
 // screen smaller than the window can be, with its title bar on the screen.
+// The scroll area that scrolls the control into view (a reading's window, the start panel's), or
+// null where it lies in no scroll area.
+static QScrollArea *scrollAreaAround(QWidget *control)
+{
+    for (QWidget *w = control->parentWidget(); w; w = w->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(w);
+            area && area->widget() && area->widget()->isAncestorOf(control))
+            return area;
+    }
+    return nullptr;
+}
+
 void tst_ScreenFit::mainWindowOpensOnTheScreen()
 {
     placeAsDesigned();
@@ -126,7 +139,11 @@ void tst_ScreenFit::mainWindowOpensOnTheScreen()
     if (minimumFits(main)) {
         QVERIFY(available().contains(frame));
     } else {
-        QCOMPARE(main->size(), main->minimumSize());
+        // As small as it goes where the screen is narrower or lower than that, and as high as
+        // the screen where only its width does not fit.
+        if (main->minimumWidth() > available().width())
+            QCOMPARE(main->width(), main->minimumWidth());
+        QVERIFY(main->height() == main->minimumHeight() || frame.bottom() <= available().bottom());
         QCOMPARE(frame.topLeft(), available().topLeft());
     }
     const QSize designed(792, 546 + main->menuBar()->height());
@@ -134,7 +151,8 @@ void tst_ScreenFit::mainWindowOpensOnTheScreen()
         available().size().shrunkBy(main->windowHandle()->frameMargins()))
         QCOMPARE(main->size(), designed);
 
-    // Its own controls stay visible at its smallest.
+    // Its own controls stay visible at its smallest, those of the start panel once it scrolls
+    // them into view.
     main->resize(main->minimumSize());
     QCoreApplication::processEvents();
     QCOMPARE(main->size(), main->minimumSize());
@@ -145,6 +163,17 @@ void tst_ScreenFit::mainWindowOpensOnTheScreen()
                          control->objectName() == "Label7";
         if (!own || !control->isVisibleTo(main))
             continue;
+        if (QScrollArea *area = scrollAreaAround(control)) {
+            area->ensureWidgetVisible(control, 0, 0);
+            QCoreApplication::processEvents();
+            const QRect inView(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+            QVERIFY2(area->viewport()->rect().contains(inView) ||
+                         inView.height() > area->viewport()->height(),
+                     qPrintable(control->objectName()));
+            QVERIFY2(client.contains(QRect(area->mapTo(main, QPoint(0, 0)), area->size())),
+                     qPrintable(area->objectName()));
+            continue;
+        }
         const QRect rect(control->mapTo(main, QPoint(0, 0)), control->size());
         QVERIFY2(client.contains(rect), qPrintable(control->objectName()));
         const QRect parentRect = control->parentWidget()->rect();
@@ -457,16 +486,16 @@ QSize smallestWhole(const QWidget *control)
 }
 
 // What a person would see wrong: a control that lies partly outside its window, is squeezed
-// smaller than it can be drawn, or is drawn over another. A control of a reading's page may lie
-// outside the window, which scrolls the page, but only there.
+// smaller than it can be drawn, or is drawn over another. A control in a scroll area (a reading's
+// page, the main window's start panel) may lie outside the window, which scrolls it, but only
+// there.
 QStringList drawingFaults(QWidget *window)
 {
     QStringList faults;
     const QList<DrawnControl> controls = drawnControls(window);
     for (const DrawnControl &control : controls) {
         const QString name = control.widget->objectName();
-        const auto *reading = window->findChild<ReadingWindow *>();
-        const bool scrolls = reading && reading->widget()->isAncestorOf(control.widget);
+        const bool scrolls = scrollAreaAround(control.widget) != nullptr;
         if (!scrolls && !window->rect().contains(control.rect))
             faults << name + QStringLiteral(" lies outside the window");
         const QSize smallest = smallestWhole(control.widget);

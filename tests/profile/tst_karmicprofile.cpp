@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTimeZone>
 
 using namespace Lumo;
 using namespace Lumo::Testing;
@@ -321,7 +322,9 @@ void tst_KarmicProfile::worksByKeyboardAlone()
 
     auto *display = shownPage<ProfileDisplayPage>();
     QVERIFY(display);
-    QCOMPARE(display->profile().person, (Person{"ANN", "", "LEE", QDate(1901, 2, 28)}));
+    // The zone is the system's, which the form offers first.
+    QCOMPARE(display->profile().person, (Person{"ANN", "", "LEE", QDate(1901, 2, 28), QTime(),
+                                                QTimeZone::systemTimeZoneId()}));
     auto *profile = control<QTextBrowser>(display, "txtProfile");
     QTRY_COMPARE(QApplication::focusWidget(), profile);
     QCOMPARE(profile->verticalScrollBar()->value(), 0);

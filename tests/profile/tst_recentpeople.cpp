@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QTimeZone>
 
 using namespace Lumo;
 using namespace Lumo::Testing;
@@ -183,7 +184,8 @@ void tst_RecentPeople::choosingOneFillsTheForm()
     clickNext(page);
     auto *display = shownPage<ProfileDisplayPage>();
     QVERIFY(display);
-    QCOMPARE(display->profile().person, (Person{"ROY", "", "STONE", QDate(2096, 2, 29)}));
+    QCOMPARE(display->profile().person, (Person{"ROY", "", "STONE", QDate(2096, 2, 29), QTime(),
+                                                QTimeZone::systemTimeZoneId()}));
 }
 
 void tst_RecentPeople::forgetEmptiesTheList()
@@ -221,7 +223,8 @@ void tst_RecentPeople::aNameWithALineBreakIsNeitherTakenNorKept()
     QTRY_COMPARE(recentPeople().size(), 1); // once the profile has been drawn
     const QList<Person> kept = rememberPerson(
         {QStringLiteral("BOB") + QChar(QChar::LineSeparator) + "AL", "", "LEE", QDate(1960, 5, 5)});
-    QCOMPARE(kept, (QList<Person>{{"ANN", "", "LEE", QDate(1960, 5, 5)}}));
+    QCOMPARE(kept, (QList<Person>{{"ANN", "", "LEE", QDate(1960, 5, 5), QTime(),
+                                   QTimeZone::systemTimeZoneId()}}));
     closeReading();
     QSettings().sync();
     QCOMPARE(itemTexts(recentList(openInputPage(Reading::KarmicProfile))),
@@ -301,8 +304,9 @@ void tst_RecentPeople::reachedByTab_data()
 {
     QTest::addColumn<bool>("anyone");
     QTest::addColumn<QStringList>("order");
-    const QStringList entry = {"txtFirstName", "txtMiddleName", "txtLastName",
-                               "cboMonth",     "cboDate",       "cboYear"};
+    // The time of birth is passed over until "I know the time of birth" is ticked.
+    const QStringList entry = {"txtFirstName", "txtMiddleName", "txtLastName",  "cboMonth",
+                               "cboDate",      "cboYear",       "chkBirthTime", "cboTimeZone"};
     const QStringList buttons = {"cmdNext", "cmdExit"};
     QTest::newRow("with recent people") << true << entry + QStringList("cboRecent") + buttons;
     QTest::newRow("with none, the empty list is passed over") << false << entry + buttons;
