@@ -114,7 +114,7 @@ echo "Building in $build..." >&2
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DLUMO_BENCH=ON >/dev/null
 cmake --build "$build" -j"$jobs" --target startup_lumo startup_replica startup_lumo_plainlabels \
     "${action_programs[@]}" LumoFreeTessaray >/dev/null
-program=$build/src/LumoFreeTessaray
+terminal_program=$build/src/LumoFreeTessaray
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -174,18 +174,18 @@ for ((i = 0; i < ${#cli_commands[@]}; i += 2)); do
     name=${cli_commands[i]}
     eval "arguments=(${cli_commands[i + 1]})"
     # Each command must succeed and print, with no display to fall back on.
-    if ! output=$("${no_display[@]}" "$program" "${arguments[@]}") || [[ -z $output ]]; then
+    if ! output=$("${no_display[@]}" "$terminal_program" "${arguments[@]}") || [[ -z $output ]]; then
         echo "LumoFreeTessaray ${cli_commands[i + 1]} failed" >&2
         exit 1
     fi
     printf '%s\t%s\n' "$name" "${cli_commands[i + 1]}" >>"$out/cli-commands.txt"
     "${no_display[@]}" valgrind --tool=callgrind --callgrind-out-file="$out/cli-$name.callgrind" \
-        "$program" "${arguments[@]}" >/dev/null 2>&1
+        "$terminal_program" "${arguments[@]}" >/dev/null 2>&1
 done
 commands=()
 for ((round = 1; round <= rounds; round++)); do
     for ((i = 0; i < ${#cli_commands[@]}; i += 2)); do
-        commands+=(-n "${cli_commands[i]}" "$program ${cli_commands[i + 1]}")
+        commands+=(-n "${cli_commands[i]}" "$terminal_program ${cli_commands[i + 1]}")
     done
 done
 "${no_display[@]}" hyperfine -N --style basic --warmup 3 --runs "$cli_runs_per_round" \
