@@ -322,6 +322,7 @@ void registerBenchmarks()
     addAction("SaveKar/ReportWindow", KarSaveThroughReportWindow);
     addAction("SaveKar/Codec", KarCodecSave);
     addAction("OpenKar/Codec", KarCodecOpen);
+    // Named as in the figures taken when the input page was a form, to compare with them.
     addAction("OpenKar/InputForm", KarOpenThroughInputPage);
 }
 
