@@ -1,30 +1,28 @@
 // The time of the user's actions, on the offscreen platform with the real main window. Each
 // timed step is the action itself followed by the work it leaves for the event loop (layout,
-// painting, deleting unloaded windows), so the figure is the wait until the result is drawn.
+// painting, deleting closed windows), so the figure is the wait until the result is drawn.
 // What sets up the next step (opening a reading, going back) runs with the timing paused.
-// replica_actions.cpp times the same steps on the forms as their .ui files alone build them.
+// replica_actions.cpp times the same steps on the pages as their .ui files alone build them.
 
 #include "actionsteps.h"
-#include "app/frmmdi.h"
-#include "app/startup.h"
-#include "forms/displayform.h"
-#include "forms/inputform.h"
-#include "profile/frmkarmicprofiledisplay.h"
-#include "readings/astrology/frmkarmicastrologydisplay.h"
-#include "readings/astrology/frmkarmicastrologymain.h"
-#include "readings/astrology/frmkarmicastrologysave.h"
+#include "app/mainwindow.h"
+#include "forms/displaypage.h"
+#include "forms/inputpage.h"
+#include "forms/readingwindow.h"
+#include "profile/profiledisplaypage.h"
+#include "readings/astrology/astrologydisplaypage.h"
+#include "readings/astrology/astrologyinputpage.h"
 #include "readings/astrology/karfile.h"
 #include "readings/astrology/lunarnodes.h"
-#include "readings/soulmate/modzodiacsoulmatesign.h"
-#include "readings/spiritual/modzodiacspiritualsign.h"
+#include "readings/astrology/reportdialog.h"
+#include "readings/zodiacsign/zodiacsign.h"
 #include "support/scripteddesktop.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -36,44 +34,51 @@ namespace {
 Testing::ScriptedDesktop *desktop = nullptr;
 QTemporaryDir *workFolder = nullptr;
 
-// The program's main window, opened once for the whole run.
-frmMDI *mainWindow()
+// The program's main window, shown once for the whole run.
+MainWindow *mainWindow()
 {
-    static frmMDI *const main = [] {
-        auto *window = new frmMDI;
-        window->open();
+    static MainWindow *const main = [] {
+        auto *window = new MainWindow;
+        window->show();
         return window;
     }();
     return main;
 }
 
-void closeReadings()
+void closeReading()
 {
-    mainWindow()->closeReadings();
+    mainWindow()->closeReading();
     settle();
 }
 
-// The form last opened in the workspace, if it is still loaded and a T.
-template <class T> T *newestForm()
+// The page the open reading shows, if it is a T.
+template <class T> T *shownPage()
 {
-    const QList<QMdiSubWindow *> windows =
-        mainWindow()->workspace()->subWindowList(QMdiArea::CreationOrder);
-    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
-        auto *form = qobject_cast<Form *>((*it)->widget());
-        if (form && form->isLoaded())
-            return qobject_cast<T *>(form);
+    ReadingWindow *reading = mainWindow()->openedReading();
+    return reading ? qobject_cast<T *>(reading->currentPage()) : nullptr;
+}
+
+// Back on the display page shown: its button, as the user presses it.
+void pressBack()
+{
+    auto *display = shownPage<DisplayPage>();
+    for (const char *name : {"cmdBack", "cmdback"}) {
+        if (auto *back = display->findChild<QPushButton *>(QLatin1String(name))) {
+            back->click();
+            return;
+        }
     }
-    return nullptr;
+    qFatal("the display page has no Back button");
 }
 
 // A date of birth outside every reading's own table, whose sign is computed.
 const QString ComputedYear = QStringLiteral("2015");
 
-// Fills in a valid name and date of birth on the input form just opened.
-InputForm *fillNewestInputForm(const QString &year = QStringLiteral("1960"))
+// Fills in a valid name and date of birth on the input page just opened.
+InputPage *fillInputPage(const QString &year = QStringLiteral("1960"))
 {
     settle();
-    auto *input = newestForm<InputForm>();
+    InputPage *input = mainWindow()->openedReading()->inputPage();
     for (const char *name : {"txtName", "txtFirstName", "txtLastName"}) {
         if (auto *box = input->findChild<QLineEdit *>(QLatin1String(name)))
             box->setText(QStringLiteral("ANN"));
@@ -88,83 +93,77 @@ InputForm *fillNewestInputForm(const QString &year = QStringLiteral("1960"))
     return input;
 }
 
-// Opens a reading from the start panel and fills it in.
-InputForm *openFilledReading(int index, const QString &year = QStringLiteral("1960"))
+// Opens a reading from the main window and fills it in.
+InputPage *openFilledReading(Reading reading, const QString &year = QStringLiteral("1960"))
 {
-    closeReadings();
-    mainWindow()->OpenReading(index);
-    return fillNewestInputForm(year);
+    closeReading();
+    mainWindow()->openReading(reading);
+    return fillInputPage(year);
 }
 
-// Opens the Karmic Profile from the start panel and fills it in.
-InputForm *openFilledProfile()
+AstrologyDisplayPage *showAstrologyReading()
 {
-    closeReadings();
-    mainWindow()->openKarmicProfile();
-    return fillNewestInputForm();
-}
-
-frmKarmicAstrologyDisplay *showAstrologyReading()
-{
-    openFilledReading(0)->cmdNext_Click();
+    openFilledReading(Reading::KarmicAstrology)->showReading();
     settle();
-    return newestForm<frmKarmicAstrologyDisplay>();
+    return shownPage<AstrologyDisplayPage>();
 }
 
 void OpenReading(benchmark::State &state, int index)
 {
-    closeReadings();
+    closeReading();
     for (auto _ : state) {
         startCounting();
-        mainWindow()->OpenReading(index);
+        mainWindow()->openReading(Reading(index));
         settle();
         stopCounting();
         state.PauseTiming();
-        closeReadings();
+        closeReading();
         state.ResumeTiming();
     }
 }
 
-void Next(benchmark::State &state, int index, const QString &year)
+void Next(benchmark::State &state, Reading reading, const QString &year)
 {
-    InputForm *input = openFilledReading(index, year);
+    InputPage *input = openFilledReading(reading, year);
     for (auto _ : state) {
         startCounting();
-        input->cmdNext_Click();
+        input->showReading();
         settle();
         stopCounting();
         state.PauseTiming();
-        newestForm<DisplayForm>()->cmdBack_Click();
+        pressBack();
         settle();
         state.ResumeTiming();
     }
-    closeReadings();
+    closeReading();
 }
 
 // Show My Karmic Profile: the five readings computed, the profile's document written and its
-// window shown, and the person put first among the recent people, whose list is written to the
+// page shown, and the person put first among the recent people, whose list is written to the
 // settings file. Each step shows a person of another day of birth, so that the list changes.
 void ShowProfile(benchmark::State &state)
 {
-    InputForm *input = openFilledProfile();
+    InputPage *input = openFilledReading(Reading::KarmicProfile);
     auto *day = input->findChild<QComboBox *>(QStringLiteral("cboDate"));
     for (auto _ : state) {
         startCounting();
-        input->cmdNext_Click();
+        input->showReading();
         settle();
         stopCounting();
         state.PauseTiming();
-        newestForm<frmKarmicProfileDisplay>()->cmdBack_Click();
+        if (!shownPage<ProfileDisplayPage>())
+            qFatal("the Karmic Profile did not show");
+        pressBack();
         day->setCurrentIndex((day->currentIndex() + 1) % 28);
         settle();
         state.ResumeTiming();
     }
-    closeReadings();
+    closeReading();
 }
 
 void NextOnTableDate(benchmark::State &state, int index)
 {
-    Next(state, index, QStringLiteral("1960"));
+    Next(state, Reading(index), QStringLiteral("1960"));
 }
 
 // The sign lookups alone, on a computed day (5 May 2015).
@@ -180,19 +179,18 @@ template <class Lookup> void ComputedLookup(benchmark::State &state, Lookup look
 
 void Back(benchmark::State &state, int index)
 {
-    InputForm *input = openFilledReading(index);
+    InputPage *input = openFilledReading(Reading(index));
     for (auto _ : state) {
         state.PauseTiming();
-        input->cmdNext_Click();
+        input->showReading();
         settle();
-        DisplayForm *display = newestForm<DisplayForm>();
         state.ResumeTiming();
         startCounting();
-        display->cmdBack_Click();
+        pressBack();
         settle();
         stopCounting();
     }
-    closeReadings();
+    closeReading();
 }
 
 QString karFilePath()
@@ -200,19 +198,20 @@ QString karFilePath()
     return workFolder->filePath(QStringLiteral("reading.kar"));
 }
 
+const SavedReading AnnsReading{QStringLiteral("ANN"), QDate(1960, 5, 5)};
+
 void KarCodecSave(benchmark::State &state)
 {
     for (auto _ : state) {
         startCounting();
-        benchmark::DoNotOptimize(
-            encodeKarFile(QStringLiteral("ANN"), 5, QStringLiteral("May"), 1960));
+        benchmark::DoNotOptimize(encodeKarFile(AnnsReading));
         stopCounting();
     }
 }
 
 void KarCodecOpen(benchmark::State &state)
 {
-    QByteArray bytes = encodeKarFile(QStringLiteral("ANN"), 5, QStringLiteral("May"), 1960);
+    QByteArray bytes = encodeKarFile(AnnsReading);
     for (auto _ : state) {
         startCounting();
         QBuffer buffer(&bytes);
@@ -222,35 +221,35 @@ void KarCodecOpen(benchmark::State &state)
     }
 }
 
-// Open on the astrology input form: the file dialog answered at once, the file read into the
-// name and the lists, and Next run, which shows the reading.
-void KarOpenThroughInputForm(benchmark::State &state)
+// Open on the astrology input page: the file dialog answered at once, the file read into the
+// name and the lists, and the reading shown.
+void KarOpenThroughInputPage(benchmark::State &state)
 {
     QFile file(karFilePath());
     file.open(QIODevice::WriteOnly);
-    file.write(encodeKarFile(QStringLiteral("ANN"), 5, QStringLiteral("May"), 1960));
+    file.write(encodeKarFile(AnnsReading));
     file.close();
-    auto *input = static_cast<frmKarmicAstrologyMain *>(openFilledReading(0));
+    auto *input = static_cast<AstrologyInputPage *>(openFilledReading(Reading::KarmicAstrology));
     for (auto _ : state) {
         desktop->fileNames.enqueue(karFilePath());
         startCounting();
-        input->cmdOpen_Click();
+        input->openSavedReading();
         settle();
         stopCounting();
         state.PauseTiming();
-        newestForm<DisplayForm>()->cmdBack_Click();
+        pressBack();
         settle();
         state.ResumeTiming();
     }
-    closeReadings();
+    closeReading();
 }
 
 void OpenReportWindow(benchmark::State &state)
 {
-    frmKarmicAstrologyDisplay *display = showAstrologyReading();
+    AstrologyDisplayPage *display = showAstrologyReading();
     for (auto _ : state) {
         startCounting();
-        auto *report = new frmKarmicAstrologySave(display->reading(), display);
+        auto *report = new ReportDialog(display->reading(), display);
         report->setModal(true);
         report->show();
         settle();
@@ -261,16 +260,16 @@ void OpenReportWindow(benchmark::State &state)
         settle();
         state.ResumeTiming();
     }
-    closeReadings();
+    closeReading();
 }
 
 // The report window built and its report composed, before it is shown.
 void BuildReport(benchmark::State &state)
 {
-    frmKarmicAstrologyDisplay *display = showAstrologyReading();
+    AstrologyDisplayPage *display = showAstrologyReading();
     for (auto _ : state) {
         startCounting();
-        auto *report = new frmKarmicAstrologySave(display->reading(), display);
+        auto *report = new ReportDialog(display->reading(), display);
         stopCounting();
         state.PauseTiming();
         report->done(QDialog::Rejected);
@@ -278,43 +277,44 @@ void BuildReport(benchmark::State &state)
         settle();
         state.ResumeTiming();
     }
-    closeReadings();
+    closeReading();
 }
 
 // Save in the report window: the file dialog answered at once, the file written safely.
 void KarSaveThroughReportWindow(benchmark::State &state)
 {
-    frmKarmicAstrologyDisplay *display = showAstrologyReading();
-    auto *report = new frmKarmicAstrologySave(display->reading(), display);
+    AstrologyDisplayPage *display = showAstrologyReading();
+    auto *report = new ReportDialog(display->reading(), display);
     report->setModal(true);
     report->show();
     settle();
     for (auto _ : state) {
         desktop->fileNames.enqueue(karFilePath());
         startCounting();
-        report->cmdSave_Click();
+        report->saveReading();
         settle();
         stopCounting();
     }
     report->done(QDialog::Rejected);
     delete report;
-    closeReadings();
+    closeReading();
 }
 
 void registerBenchmarks()
 {
     addReadingActions(OpenReading, NextOnTableDate, Back);
-    for (int i : {0, 3, 4})
-        addAction("Next/" + std::string(ReadingNames[i]) + "/ComputedDate",
-                  [i](benchmark::State &state) { Next(state, i, ComputedYear); });
+    for (Reading reading :
+         {Reading::KarmicAstrology, Reading::ZodiacSoulmateSign, Reading::ZodiacSpiritualSign})
+        addAction("Next/" + std::string(ReadingNames[int(reading)]) + "/ComputedDate",
+                  [reading](benchmark::State &state) { Next(state, reading, ComputedYear); });
     addAction("Lookup/ComputedNode", [](benchmark::State &state) {
-        ComputedLookup(state, [](const QDate &date) { return northNodeOn(date); });
+        ComputedLookup(state, [](const QDate &date) { return northNodeSign(date); });
     });
     addAction("Lookup/ComputedJuno", [](benchmark::State &state) {
-        ComputedLookup(state, [](const QDate &date) { return junoSignOn(date); });
+        ComputedLookup(state, [](const QDate &date) { return junoSign(date); });
     });
     addAction("Lookup/ComputedNeptune", [](benchmark::State &state) {
-        ComputedLookup(state, [](const QDate &date) { return neptuneSignOn(date); });
+        ComputedLookup(state, [](const QDate &date) { return neptuneSign(date); });
     });
     addAction("Next/KarmicProfile", ShowProfile);
     addAction("OpenReportWindow", OpenReportWindow);
@@ -322,24 +322,25 @@ void registerBenchmarks()
     addAction("SaveKar/ReportWindow", KarSaveThroughReportWindow);
     addAction("SaveKar/Codec", KarCodecSave);
     addAction("OpenKar/Codec", KarCodecOpen);
-    addAction("OpenKar/InputForm", KarOpenThroughInputForm);
+    // Named as in the figures taken when the input page was a form, to compare with them.
+    addAction("OpenKar/InputForm", KarOpenThroughInputPage);
 }
 
 // One pass through every reading first, so that what Qt creates once per process (fonts,
 // style data, caches) is not charged to the first benchmark.
 void warmUp()
 {
-    for (int i = 0; i < frmMDI::ReadingCount; ++i) {
-        openFilledReading(i)->cmdNext_Click();
+    for (int i = 0; i < ReadingCount; ++i) {
+        openFilledReading(Reading(i))->showReading();
         settle();
-        newestForm<DisplayForm>()->cmdBack_Click();
+        pressBack();
         settle();
     }
-    openFilledProfile()->cmdNext_Click();
+    openFilledReading(Reading::KarmicProfile)->showReading();
     settle();
-    frmKarmicAstrologyDisplay *display = showAstrologyReading();
-    delete new frmKarmicAstrologySave(display->reading(), display);
-    closeReadings();
+    AstrologyDisplayPage *display = showAstrologyReading();
+    delete new ReportDialog(display->reading(), display);
+    closeReading();
 }
 
 } // namespace
@@ -356,7 +357,7 @@ int main(int argc, char *argv[])
     QTemporaryDir folder;
     workFolder = &folder;
 
-    mainWindow()->showForm();
+    mainWindow();
     settle();
     warmUp();
 

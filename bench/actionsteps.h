@@ -25,7 +25,7 @@
 
 namespace LumoBench {
 
-// Lets the windows lay themselves out and paint, and deletes the unloaded ones. A paint can ask
+// Lets the windows lay themselves out and paint, and deletes the closed ones. A paint can ask
 // for another (a long text lays out its lines while it is drawn, which moves its scroll bar), so
 // the events are processed until a pass finds none: a step is charged all the work it leaves,
 // and none of it is left to the next step.

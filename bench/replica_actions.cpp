@@ -1,8 +1,11 @@
-// The yardstick for each action of actions.cpp: the same step on the forms as their .ui files
+// The yardstick for each action of actions.cpp: the same step on the pages as their .ui files
 // alone build them (replica/replica.h), shown in the workspace of the replica's main window, on
-// the offscreen platform. A form is opened as the program opens one: the welcome panel hides to
-// uncover the workspace, and the form shows in a sub-window. Nothing fills the lists or the
-// texts: that is the program's work, and what the comparison charges to it.
+// the offscreen platform. A reading is opened as the program opens one: the welcome panel hides
+// to uncover the workspace, the input page shows in a scroll area in a sub-window, which takes
+// the page's size, and the menu bar shows the page's menus. Next shows the display page in the
+// same sub-window (made the first time, kept afterwards, as the program keeps it), Back the
+// input page again. Nothing fills the lists or the texts: that is the program's work, and what
+// the comparison charges to it.
 #include "actionsteps.h"
 #include "replica/replica.h"
 
@@ -10,6 +13,7 @@
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 
 #include <memory>
 
@@ -19,34 +23,78 @@ using namespace LumoReplica;
 namespace {
 
 QMainWindow *mainWindow = nullptr;
+// The main window's own menus, shown while no reading is open.
+QList<QAction *> ownMenus;
 
-QMdiSubWindow *showInWorkspace(QWidget *form)
+void showMenus(const QList<QAction *> &menus)
 {
-    startPanel(mainWindow)->hide();
-    QMdiSubWindow *window = workspace(mainWindow)->addSubWindow(form);
-    window->show();
-    return window;
+    QMenuBar *bar = mainWindow->menuBar();
+    if (bar->actions() == menus)
+        return;
+    for (QAction *menu : bar->actions())
+        bar->removeAction(menu);
+    bar->addActions(menus);
 }
 
-void close(QMdiSubWindow *window)
+// An open reading: its sub-window, the page area in it, and its pages.
+struct Reading
 {
-    window->hide();
-    window->deleteLater();
+    QMdiSubWindow *frame = nullptr;
+    PageArea *area = nullptr;
+    QWidget *input = nullptr;
+    QWidget *display = nullptr;
+    int index = 0;
+};
+
+// The sub-window takes its page's size, or what of it the workspace has.
+void showPage(Reading &reading, QWidget *page)
+{
+    reading.area->showPage(page);
+    reading.frame->resize(
+        reading.frame->sizeHint().boundedTo(workspace(mainWindow)->contentsRect().size()));
+    showMenus(page->actions());
+}
+
+Reading openReading(int index)
+{
+    startPanel(mainWindow)->hide();
+    Reading reading;
+    reading.index = index;
+    reading.input = newInputPage(index);
+    reading.area = new PageArea(reading.input);
+    reading.frame = workspace(mainWindow)->addSubWindow(reading.area);
+    reading.frame->setAttribute(Qt::WA_DeleteOnClose);
+    reading.frame->show();
+    showPage(reading, reading.input);
+    return reading;
+}
+
+void next(Reading &reading)
+{
+    if (!reading.display)
+        reading.display = newDisplayPage(reading.index);
+    showPage(reading, reading.display);
+}
+
+void back(Reading &reading)
+{
+    showPage(reading, reading.input);
 }
 
 void closeAll()
 {
     for (QMdiSubWindow *window : workspace(mainWindow)->subWindowList())
-        close(window);
+        window->close();
     startPanel(mainWindow)->show();
+    showMenus(ownMenus);
     settle();
 }
 
-void OpenReading(benchmark::State &state, int reading)
+void OpenReading(benchmark::State &state, int index)
 {
     for (auto _ : state) {
         startCounting();
-        showInWorkspace(newInputForm(reading));
+        openReading(index);
         settle();
         stopCounting();
         state.PauseTiming();
@@ -55,48 +103,52 @@ void OpenReading(benchmark::State &state, int reading)
     }
 }
 
-void Next(benchmark::State &state, int reading)
+void Next(benchmark::State &state, int index)
 {
-    QMdiSubWindow *input = showInWorkspace(newInputForm(reading));
+    Reading reading = openReading(index);
     settle();
     for (auto _ : state) {
         startCounting();
-        input->hide();
-        QMdiSubWindow *display = showInWorkspace(newDisplayForm(reading));
+        next(reading);
         settle();
         stopCounting();
         state.PauseTiming();
-        close(display);
-        input->show();
+        back(reading);
         settle();
         state.ResumeTiming();
     }
     closeAll();
 }
 
-void Back(benchmark::State &state, int reading)
+void Back(benchmark::State &state, int index)
 {
-    QMdiSubWindow *input = showInWorkspace(newInputForm(reading));
+    Reading reading = openReading(index);
     settle();
     for (auto _ : state) {
         state.PauseTiming();
-        input->hide();
-        QMdiSubWindow *display = showInWorkspace(newDisplayForm(reading));
+        next(reading);
         settle();
         state.ResumeTiming();
         startCounting();
-        close(display);
-        input->show();
+        back(reading);
         settle();
         stopCounting();
     }
     closeAll();
+}
+
+// The Karmic Astrology reading on its display page.
+QWidget *showAstrologyDisplay()
+{
+    Reading reading = openReading(0);
+    next(reading);
+    settle();
+    return reading.display;
 }
 
 void OpenReportWindow(benchmark::State &state)
 {
-    QWidget *display = showInWorkspace(newDisplayForm(0))->widget();
-    settle();
+    QWidget *display = showAstrologyDisplay();
     for (auto _ : state) {
         startCounting();
         QDialog *report = newReportWindow(display);
@@ -115,8 +167,7 @@ void OpenReportWindow(benchmark::State &state)
 
 void BuildReport(benchmark::State &state)
 {
-    QWidget *display = showInWorkspace(newDisplayForm(0))->widget();
-    settle();
+    QWidget *display = showAstrologyDisplay();
     for (auto _ : state) {
         startCounting();
         QDialog *report = newReportWindow(display);
@@ -134,21 +185,23 @@ void registerBenchmarks()
     addReadingActions(OpenReading, Next, Back);
     addAction("OpenReportWindow", OpenReportWindow);
     addAction("BuildReport", BuildReport);
-    // Opening a saved reading ends in the Karmic Astrology display form, as Next does.
+    // Opening a saved reading ends on the Karmic Astrology display page, as Next does.
     addAction("OpenKar/InputForm", [](benchmark::State &state) { Next(state, 0); });
 }
 
-// One pass through every form first, as the program's benchmarks make one.
+// One pass through every page first, as the program's benchmarks make one.
 void warmUp()
 {
     for (int i = 0; i < ReadingCount; ++i) {
-        showInWorkspace(newInputForm(i));
+        Reading reading = openReading(i);
         settle();
-        showInWorkspace(newDisplayForm(i));
+        next(reading);
+        settle();
+        back(reading);
         settle();
         closeAll();
     }
-    delete newReportWindow(showInWorkspace(newDisplayForm(0))->widget());
+    delete newReportWindow(showAstrologyDisplay());
     closeAll();
 }
 
@@ -162,6 +215,7 @@ int main(int argc, char *argv[])
     app.setWindowIcon(windowIcon(IconFiles::Sized));
     const std::unique_ptr<QMainWindow> window(newMainWindow());
     mainWindow = window.get();
+    ownMenus = mainWindow->menuBar()->actions();
     mainWindow->show();
     settle();
     warmUp();

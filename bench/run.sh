@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in Release and prints two tables.
+# Builds the benchmarks in Release and prints three tables.
 #
 # The program against its replica (the same windows built from the same .ui files with plain
 # QLabels, the same pictures and no program logic; see replica/replica.h):
@@ -8,11 +8,14 @@
 #    instructions each process runs (callgrind), and of the wall-time medians;
 #  - peak memory: the peak resident set size of the same programs, median of several runs;
 #  - actions: the median time of each user action (Google Benchmark, offscreen), for the program
-#    (bench_actions) and for the same forms of the replica (bench_replica_actions), and the
+#    (bench_actions) and for the same pages of the replica (bench_replica_actions), and the
 #    instructions each takes (callgrind).
 # What the program's own classes gain over plain Qt, in instructions: SizeCachingLabel against
 # the program linked with plain labels (plainlabels.cpp), and ResourceIconEngine against
 # QIcon::addFile in the replica.
+# The command line: a reading printed on the terminal (LumoFreeTessaray --reading ...) against
+# --version, with no display in the environment: the wall-time medians (hyperfine, the commands
+# run alternately) and the instructions of each process (callgrind), and their ratios.
 #
 # Instructions are the figure to judge by: they do not move with the load of the machine, while
 # the wall times do. Every process gets fresh runtime and settings folders, so the single-copy
@@ -39,6 +42,13 @@ counted_startups=(lumo startup_lumo plainlabels startup_lumo_plainlabels replica
     replica-unsized "startup_replica --icon=unsized" replica-engine "startup_replica --icon=engine")
 action_programs=(bench_actions bench_replica_actions bench_actions_plainlabels)
 screen="-screen 0 1280x1024x24"
+# The command lines timed against --version: name, then the arguments as the shell reads them.
+cli_commands=(version "--version"
+    astrology "--reading astrology --name Ann --born 1960-05-05"
+    profile "--reading profile --name 'Ann Lee' --born 1960-05-05 --json")
+cli_runs_per_round=10
+# A terminal with no display: the command line must need none.
+no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 
 # Fresh runtime and settings folders under $1, the settings as a first run leaves them in $2.
 fresh_folders() {
@@ -103,7 +113,8 @@ install_missing
 echo "Building in $build..." >&2
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DLUMO_BENCH=ON >/dev/null
 cmake --build "$build" -j"$jobs" --target startup_lumo startup_replica startup_lumo_plainlabels \
-    "${action_programs[@]}" >/dev/null
+    "${action_programs[@]}" LumoFreeTessaray >/dev/null
+terminal_program=$build/src/LumoFreeTessaray
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -156,6 +167,30 @@ for program in "${action_programs[@]}"; do
             --tool=callgrind --collect-atstart=no "$build/bench/$program" >/dev/null 2>&1)
 done
 
+echo "Command line (callgrind, hyperfine)..." >&2
+: >"$out/cli-commands.txt"
+arguments=()
+for ((i = 0; i < ${#cli_commands[@]}; i += 2)); do
+    name=${cli_commands[i]}
+    eval "arguments=(${cli_commands[i + 1]})"
+    # Each command must succeed and print, with no display to fall back on.
+    if ! output=$("${no_display[@]}" "$terminal_program" "${arguments[@]}") || [[ -z $output ]]; then
+        echo "LumoFreeTessaray ${cli_commands[i + 1]} failed" >&2
+        exit 1
+    fi
+    printf '%s\t%s\n' "$name" "${cli_commands[i + 1]}" >>"$out/cli-commands.txt"
+    "${no_display[@]}" valgrind --tool=callgrind --callgrind-out-file="$out/cli-$name.callgrind" \
+        "$terminal_program" "${arguments[@]}" >/dev/null 2>&1
+done
+commands=()
+for ((round = 1; round <= rounds; round++)); do
+    for ((i = 0; i < ${#cli_commands[@]}; i += 2)); do
+        commands+=(-n "${cli_commands[i]}" "$terminal_program ${cli_commands[i + 1]}")
+    done
+done
+"${no_display[@]}" hyperfine -N --style basic --warmup 3 --runs "$cli_runs_per_round" \
+    --export-json "$out/cli.json" "${commands[@]}" >"$out/hyperfine-cli.log" 2>&1
+
 python3 - "$out" "$counted_iterations" "$(date +%F)" "$(nproc)" \
     "$(uptime | sed 's/.*load average: //')" <<'PYTHON'
 import glob, json, os, re, statistics, sys
@@ -165,15 +200,21 @@ counted_iterations = int(counted_iterations)
 FRAME_MS = 1000 / 120  # one frame at 120 Hz
 STARTUP_BOUND = 1.05  # start-up and peak memory
 BOUND = 1.1  # each action
+CLI_BOUND = 1.2  # a reading on the command line, against --version
 
 
-def startup_medians(platform):
-    with open(os.path.join(out, f"startup-{platform}.json")) as f:
+def hyperfine_medians(name):
+    """The median wall time in ms of each command of a hyperfine export, over all its rounds."""
+    with open(os.path.join(out, f"{name}.json")) as f:
         results = json.load(f)["results"]
     times = {}
     for result in results:
         times.setdefault(result["command"], []).extend(result["times"])
     return {name: statistics.median(values) * 1000 for name, values in times.items()}
+
+
+def startup_medians(platform):
+    return hyperfine_medians(f"startup-{platform}")
 
 
 def rss_medians(platform):
@@ -264,7 +305,7 @@ lumo_counts = action_instructions("bench_actions")
 replica_counts = action_instructions("bench_replica_actions")
 replica_times = action_medians("bench_replica_actions")
 for name, (real_ms, cpu_ms) in action_medians("bench_actions").items():
-    replica_time = f"{replica_times[name][0]:.3f} ms" if name in replica_times else "no form"
+    replica_time = f"{replica_times[name][0]:.3f} ms" if name in replica_times else "no page"
     instructions = mega(lumo_counts[name]) if name in lumo_counts else ""
     ratio, bounded = "", ""
     if name in replica_counts:
@@ -300,4 +341,20 @@ rows.append(("ResourceIconEngine", "Start-up of the replica, against QIcon::addF
              mega(ir["replica-unsized"]), mega(ir["replica-engine"]),
              f"{1 - ir['replica-engine'] / ir['replica-unsized']:.1%}"))
 table(("Class", "Measure", "Plain Qt", "With the class", "Gain"), rows)
+
+# The command line against --version, with no display.
+with open(os.path.join(out, "cli-commands.txt")) as f:
+    cli = [line.rstrip("\n").split("\t", 1) for line in f]
+cli_times = hyperfine_medians("cli")
+cli_ir = {name: callgrind_total(os.path.join(out, f"cli-{name}.callgrind")) for name, _ in cli}
+rows = []
+for name, arguments in cli:
+    ratio, bounded = "", ""
+    if name != "version":
+        ratio = (f"{cli_ir[name] / cli_ir['version']:.2f} "
+                 f"({cli_times[name] / cli_times['version']:.2f})")
+        bounded = met(cli_ir[name] / cli_ir["version"] <= CLI_BOUND)
+    rows.append((f"`LumoFreeTessaray {arguments}`", f"{cli_times[name]:.1f} ms",
+                 mega(cli_ir[name]), ratio, bounded))
+table(("Command, no display", "Wall time", "Instructions", "Ratio to --version", "Goal met"), rows)
 PYTHON

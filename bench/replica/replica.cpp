@@ -1,17 +1,19 @@
 #include "replica.h"
 
 #include "resourceiconengine.h"
-#include "ui_frmkarmicastrologydisplay.h"
-#include "ui_frmkarmicastrologymain.h"
-#include "ui_frmkarmicastrologysave.h"
-#include "ui_frmmdi.h"
-#include "ui_numerologydisplay.h"
-#include "ui_numerologyinput.h"
-#include "ui_signdisplay.h"
-#include "ui_signinput.h"
+#include "ui_astrologydisplaypage.h"
+#include "ui_astrologyinputpage.h"
+#include "ui_mainwindow.h"
+#include "ui_numerologydisplaypage.h"
+#include "ui_numerologyinputpage.h"
+#include "ui_reportdialog.h"
+#include "ui_signdisplaypage.h"
+#include "ui_signinputpage.h"
 
 #include <QIcon>
+#include <QLayoutItem>
 #include <QMdiArea>
+#include <QStackedWidget>
 
 namespace LumoReplica {
 
@@ -20,13 +22,38 @@ namespace {
 const QList<int> IconSizes = {16, 32, 48, 64, 128, 256};
 const QString IconPattern = QStringLiteral(":/icons/lumofreetessaray-%1.png");
 
-// A window of the given class with the controls of the generated form class.
-template <class Form, class Window = QMainWindow> Window *fromUi(QWidget *parent = nullptr)
+// A widget of the given class with the controls of the generated form class.
+template <class Form, class Widget = QWidget> Widget *fromUi(QWidget *parent = nullptr)
 {
-    auto *window = new Window(parent);
-    Form().setupUi(window);
-    return window;
+    auto *widget = new Widget(parent);
+    Form().setupUi(widget);
+    return widget;
 }
+
+// The pages one at a time, sized as the page shown, as in the program's reading window: a plain
+// stacked widget takes the size of its largest page and asks every page its height for a width.
+class PageStack : public QStackedWidget
+{
+public:
+    using QStackedWidget::QStackedWidget;
+
+    QSize sizeHint() const override
+    {
+        return currentWidget() ? QWidgetItem(currentWidget()).sizeHint() : QSize();
+    }
+    QSize minimumSizeHint() const override
+    {
+        return currentWidget() ? QWidgetItem(currentWidget()).minimumSize() : QSize();
+    }
+    bool hasHeightForWidth() const override
+    {
+        return currentWidget() && QWidgetItem(currentWidget()).hasHeightForWidth();
+    }
+    int heightForWidth(int width) const override
+    {
+        return currentWidget() ? QWidgetItem(currentWidget()).heightForWidth(width) : -1;
+    }
+};
 
 } // namespace
 
@@ -44,7 +71,7 @@ QIcon windowIcon(IconFiles files)
 
 QMainWindow *newMainWindow()
 {
-    Ui::frmMDI ui;
+    Ui::MainWindow ui;
     auto *window = new QMainWindow;
     ui.setupUi(window);
     const std::pair<QLabel *, const char *> pictures[] = {{ui.Picture2, ":/pictures/sun.png"},
@@ -69,35 +96,65 @@ QWidget *startPanel(QMainWindow *mainWindow)
     return mainWindow->findChild<QWidget *>(QStringLiteral("picMain"));
 }
 
-QMainWindow *newInputForm(int reading)
+QWidget *newInputPage(int reading)
 {
     switch (reading) {
     case 0:
-        return fromUi<Ui::frmKarmicAstrologyMain>();
+        return fromUi<Ui::AstrologyInputPage>();
     case 1:
     case 2:
-        return fromUi<Ui::NumerologyInputForm>();
+        return fromUi<Ui::NumerologyInputPage>();
     default:
-        return fromUi<Ui::SignInputForm>();
+        return fromUi<Ui::SignInputPage>();
     }
 }
 
-QMainWindow *newDisplayForm(int reading)
+QWidget *newDisplayPage(int reading)
 {
     switch (reading) {
     case 0:
-        return fromUi<Ui::frmKarmicAstrologyDisplay>();
+        return fromUi<Ui::AstrologyDisplayPage>();
     case 1:
     case 2:
-        return fromUi<Ui::NumerologyDisplayForm>();
+        return fromUi<Ui::NumerologyDisplayPage>();
     default:
-        return fromUi<Ui::SignDisplayForm>();
+        return fromUi<Ui::SignDisplayPage>();
     }
 }
 
 QDialog *newReportWindow(QWidget *parent)
 {
-    return fromUi<Ui::frmKarmicAstrologySave, QDialog>(parent);
+    return fromUi<Ui::ReportDialog, QDialog>(parent);
+}
+
+PageArea::PageArea(QWidget *firstPage) : m_pages(new PageStack)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    viewport()->setAutoFillBackground(false);
+    setWidget(m_pages);
+    m_pages->setAutoFillBackground(false);
+    showPage(firstPage);
+}
+
+QWidget *PageArea::currentPage() const
+{
+    return m_pages->currentWidget();
+}
+
+void PageArea::showPage(QWidget *page)
+{
+    if (m_pages->indexOf(page) < 0)
+        m_pages->addWidget(page);
+    m_pages->setCurrentWidget(page);
+    m_pages->setMaximumWidth(m_pages->sizeHint().width());
+    m_pages->updateGeometry();
+}
+
+QSize PageArea::sizeHint() const
+{
+    return m_pages->sizeHint().grownBy(contentsMargins());
 }
 
 } // namespace LumoReplica

@@ -5,9 +5,14 @@
 
 namespace Lumo {
 
+// The platform window is made with createWinId(), not winId(): winId() marks the window native,
+// and Qt then makes every child of its parent widget native too, with their ancestors. For a
+// dialog over a reading's page (the report), that turned the page's controls, the reading's
+// sub-window and the main window's workspace into platform windows of their own, and every
+// sub-window opened afterwards into one, for as long as the program ran.
 QMargins windowFrameMargins(QWidget *window)
 {
-    window->winId();
+    window->createWinId();
     const QWindow *handle = window->windowHandle();
     return handle ? handle->frameMargins() : QMargins();
 }
