@@ -52,6 +52,7 @@ private Q_SLOTS:
     void reportLinksAndLabels();
     void reportLeavesTheClipboardAlone();
     void reportOpensAtItsTop();
+    void reportLeavesTheMainWindowOneWindow();
     void twoReportsHaveTheirOwnLinks();
     void closingReportBringsDisplayBack_data();
     void closingReportBringsDisplayBack();
@@ -370,6 +371,22 @@ void tst_ReportWindow::reportLeavesTheClipboardAlone()
     QTest::keySequence(control<QTextEdit>(report, "RTB"), QKeySequence::SelectAll);
     QTest::keySequence(control<QTextEdit>(report, "RTB"), QKeySequence::Copy);
     QCOMPARE(QApplication::clipboard()->text(), copied);
+}
+
+// Placing the report on the screen makes no control under it a platform window of its own: once
+// one was, every sub-window opened later was one too.
+void tst_ReportWindow::reportLeavesTheMainWindowOneWindow()
+{
+    AstrologyDisplayPage *display = showReading("ANN", "5", "May", "1960");
+    QVERIFY(display);
+    ReportDialog *report = openReport(display);
+    QVERIFY(QTest::qWaitForWindowExposed(report));
+    QStringList native;
+    for (const QWidget *widget : mainWindow()->findChildren<QWidget *>()) {
+        if (!widget->isWindow() && widget->internalWinId())
+            native.append(widget->objectName() + u'/' + widget->metaObject()->className());
+    }
+    QVERIFY2(native.isEmpty(), qPrintable(native.join(QStringLiteral(", "))));
 }
 
 void tst_ReportWindow::reportOpensAtItsTop()
