@@ -142,7 +142,9 @@ void TestWebOpener::endingProgramLetsTheOpenerFinish()
     registerHandler("sleep 1\nprintf '%s' \"$1\" > '" + QFile::encodeName(received) + "'\n");
 
     RecordingDesktop desktop;
-    openWebPage(vendorPageUrl(Page::Home), nullptr);
+    // Another page than the earlier tests': the opener of an address clicked there may still be
+    // watched, and a click on such an address starts nothing.
+    openWebPage(vendorPageUrl(Page::Download), nullptr);
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     QCOMPARE(QCoreApplication::exec(), 0);
 
