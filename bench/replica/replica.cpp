@@ -1,5 +1,7 @@
 #include "replica.h"
 
+#include "forms/pagestack.h"
+
 #include "resourceiconengine.h"
 #include "ui_astrologydisplaypage.h"
 #include "ui_astrologyinputpage.h"
@@ -11,11 +13,13 @@
 #include "ui_signinputpage.h"
 
 #include <QIcon>
-#include <QLayoutItem>
 #include <QMdiArea>
 #include <QStackedWidget>
 
 namespace LumoReplica {
+
+// The program's own page stack: the replica shows its pages as the reading window does.
+using Lumo::PageStack;
 
 namespace {
 
@@ -29,31 +33,6 @@ template <class Form, class Widget = QWidget> Widget *fromUi(QWidget *parent = n
     Form().setupUi(widget);
     return widget;
 }
-
-// The pages one at a time, sized as the page shown, as in the program's reading window: a plain
-// stacked widget takes the size of its largest page and asks every page its height for a width.
-class PageStack : public QStackedWidget
-{
-public:
-    using QStackedWidget::QStackedWidget;
-
-    QSize sizeHint() const override
-    {
-        return currentWidget() ? QWidgetItem(currentWidget()).sizeHint() : QSize();
-    }
-    QSize minimumSizeHint() const override
-    {
-        return currentWidget() ? QWidgetItem(currentWidget()).minimumSize() : QSize();
-    }
-    bool hasHeightForWidth() const override
-    {
-        return currentWidget() && QWidgetItem(currentWidget()).hasHeightForWidth();
-    }
-    int heightForWidth(int width) const override
-    {
-        return currentWidget() ? QWidgetItem(currentWidget()).heightForWidth(width) : -1;
-    }
-};
 
 } // namespace
 

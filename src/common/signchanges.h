@@ -80,57 +80,46 @@ constexpr bool isInDateOrder(std::span<const SignChangeMoment> moments)
                               }) == moments.end();
 }
 
-// The changes among the moments that happen on the calendar day in Universal Time, in time
-// order.
-inline QList<SignChangeMoment> changesOnDay(std::span<const SignChangeMoment> moments,
-                                            const QDate &day)
+// A date and time to the minute in UTC, as year, month, day, hour and minute numbers, as a table
+// of moments gives them.
+inline std::tuple<int, int, int, int, int> minuteNumbers(const QDateTime &time)
 {
-    const auto dayOf = [](const SignChangeMoment &moment) {
-        return DayNumbers{moment.year, moment.month, moment.day};
-    };
-    const DayNumbers wanted{day.year(), day.month(), day.day()};
-    const auto first =
-        std::lower_bound(moments.begin(), moments.end(), wanted,
-                         [&dayOf](const SignChangeMoment &moment, const DayNumbers &value) {
-                             return dayOf(moment) < value;
-                         });
-    QList<SignChangeMoment> changes;
-    for (auto it = first; it != moments.end() && dayOf(*it) == wanted; ++it)
-        changes.append(*it);
-    return changes;
+    const QDateTime utc = time.toUTC();
+    return {utc.date().year(), utc.date().month(), utc.date().day(), utc.time().hour(),
+            utc.time().minute()};
 }
 
-// The changes among the moments from `from` up to (not including) `until`, both in UTC, in time
-// order.
+// The changes among the moments from `from` up to (not including) `until`, in time order.
 inline QList<SignChangeMoment> changesBetween(std::span<const SignChangeMoment> moments,
                                               const QDateTime &from, const QDateTime &until)
 {
-    const auto whenOf = [](const QDateTime &time) {
-        const QDateTime utc = time.toUTC();
-        return std::tuple{utc.date().year(), utc.date().month(), utc.date().day(),
-                          utc.time().hour(), utc.time().minute()};
+    const auto isBefore = [](const SignChangeMoment &moment, const auto &minute) {
+        return moment.when() < minute;
     };
-    QList<SignChangeMoment> changes;
-    for (const SignChangeMoment &moment : moments) {
-        if (whenOf(from) <= moment.when() && moment.when() < whenOf(until))
-            changes.append(moment);
-    }
-    return changes;
+    const auto first =
+        std::lower_bound(moments.begin(), moments.end(), minuteNumbers(from), isBefore);
+    const auto end = std::lower_bound(first, moments.end(), minuteNumbers(until), isBefore);
+    return QList<SignChangeMoment>(first, end);
 }
 
-// The sign at a moment (in UTC) that the moments span: the sign of the last change at or before
-// it, or the first change's earlier sign before them all.
+// The changes among the moments that happen on the calendar day in Universal Time.
+inline QList<SignChangeMoment> changesOnDay(std::span<const SignChangeMoment> moments,
+                                            const QDate &day)
+{
+    const QDateTime start(day, QTime(0, 0), Qt::UTC);
+    return changesBetween(moments, start, start.addDays(1));
+}
+
+// The sign at a moment that the moments span: the sign of the last change at or before it, or
+// the first change's earlier sign before them all.
 inline std::optional<Zodiac::Sign> signAt(std::span<const SignChangeMoment> moments,
                                           const QDateTime &time)
 {
     if (moments.empty())
         return std::nullopt;
-    const QDateTime utc = time.toUTC();
-    const std::tuple when{utc.date().year(), utc.date().month(), utc.date().day(),
-                          utc.time().hour(), utc.time().minute()};
     const auto next = std::upper_bound(
-        moments.begin(), moments.end(), when,
-        [](const auto &value, const SignChangeMoment &moment) { return value < moment.when(); });
+        moments.begin(), moments.end(), minuteNumbers(time),
+        [](const auto &minute, const SignChangeMoment &moment) { return minute < moment.when(); });
     return next == moments.begin() ? moments.front().from : std::prev(next)->to;
 }
 

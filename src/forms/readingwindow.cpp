@@ -2,12 +2,12 @@
 
 #include "displaypage.h"
 #include "inputpage.h"
+#include "pagestack.h"
 #include "textboxes.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLayout>
-#include <QLayoutItem>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -15,35 +15,6 @@
 #include <QWheelEvent>
 
 namespace Lumo {
-
-namespace {
-
-// The pages one at a time, sized as a layout would size the page shown: a stacked widget would
-// take the size of its largest page.
-class PageStack : public QStackedWidget
-{
-public:
-    using QStackedWidget::QStackedWidget;
-
-    QSize sizeHint() const override
-    {
-        return currentWidget() ? QWidgetItem(currentWidget()).sizeHint() : QSize();
-    }
-    QSize minimumSizeHint() const override
-    {
-        return currentWidget() ? QWidgetItem(currentWidget()).minimumSize() : QSize();
-    }
-    bool hasHeightForWidth() const override
-    {
-        return currentWidget() && QWidgetItem(currentWidget()).hasHeightForWidth();
-    }
-    int heightForWidth(int width) const override
-    {
-        return currentWidget() ? QWidgetItem(currentWidget()).heightForWidth(width) : -1;
-    }
-};
-
-} // namespace
 
 ReadingWindow::ReadingWindow(Reading reading, InputPage *input, QWidget *parent)
     : QScrollArea(parent), m_reading(reading), m_input(input), m_pages(new PageStack)

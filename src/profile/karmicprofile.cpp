@@ -25,17 +25,16 @@ KarmicProfile karmicProfile(const Person &person)
     profile.lessonDigits = missingLessonDigits(name);
     profile.soulmateSign = junoSign(date);
     profile.spiritualSign = neptuneSign(date);
+    // The changes said are those of the day of birth in the person's zone; a time or a zone that
+    // did not pass birthMoment() counts as none given, and the day is the day in UT.
     const std::optional<BirthMoment> moment =
         birthMoment(date, person.birthTime, person.timeZone).moment;
-    if (!moment || !profile.nodes.nodes) {
-        profile.junoChanges = ZodiacSoulmateSign.changesOn(date);
-        profile.neptuneChanges = ZodiacSpiritualSign.changesOn(date);
-        return profile;
-    }
-    profile.nodes.changes = changesBetween(northNodeMoments(), moment->dayStart, moment->dayEnd);
-    profile.junoChanges = changesBetween(junoMoments(), moment->dayStart, moment->dayEnd);
-    profile.neptuneChanges = changesBetween(neptuneMoments(), moment->dayStart, moment->dayEnd);
-    if (const std::optional<QDateTime> &utc = moment->utc) {
+    const QDateTime dayStart = moment ? moment->dayStart : QDateTime(date, QTime(0, 0), Qt::UTC);
+    const QDateTime dayEnd = moment ? moment->dayEnd : dayStart.addDays(1);
+    profile.nodes.changes = changesBetween(northNodeMoments(), dayStart, dayEnd);
+    profile.junoChanges = changesBetween(junoMoments(), dayStart, dayEnd);
+    profile.neptuneChanges = changesBetween(neptuneMoments(), dayStart, dayEnd);
+    if (const std::optional<QDateTime> utc = moment ? moment->utc : std::nullopt) {
         if (const std::optional<Zodiac::Sign> north = signAt(northNodeMoments(), *utc))
             profile.nodes.nodes = nodeSignTexts(*north);
         profile.soulmateSign = signAt(junoMoments(), *utc);

@@ -25,13 +25,6 @@ constexpr Reading Soulmate = Reading::ZodiacSoulmateSign;
 constexpr Reading Spiritual = Reading::ZodiacSpiritualSign;
 constexpr Reading Profile = Reading::KarmicProfile;
 
-const char *word(Reading reading)
-{
-    static const char *const words[] = {"astrology", "debt",      "lesson",
-                                        "soulmate",  "spiritual", "profile"};
-    return words[int(reading)];
-}
-
 // Everything a display page shows of its reading.
 QStringList readingShown(const DisplayPage *display)
 {
@@ -206,11 +199,11 @@ void tst_DisplayForms::exitClosesTheReading_data()
     QTest::addColumn<Reading>("reading");
     QTest::addColumn<QString>("way");
     for (Reading reading : {Astrology, Soulmate, Spiritual, Profile}) {
-        QTest::addRow("%s cmdExit", word(reading)) << reading << "cmdExit";
-        QTest::addRow("%s mnuExit", word(reading)) << reading << "mnuExit";
+        QTest::addRow("%s cmdExit", readingWord(reading)) << reading << "cmdExit";
+        QTest::addRow("%s mnuExit", readingWord(reading)) << reading << "mnuExit";
     }
     for (const ReadingKind &kind : readingKinds())
-        QTest::addRow("%s close box", word(kind.reading)) << kind.reading << "close box";
+        QTest::addRow("%s close box", readingWord(kind.reading)) << kind.reading << "close box";
 }
 
 // Exit on the display page, and its close box, close the whole reading, its input page too.

@@ -88,16 +88,6 @@ constexpr Reading Soulmate = Reading::ZodiacSoulmateSign;
 constexpr Reading Spiritual = Reading::ZodiacSpiritualSign;
 constexpr Reading Profile = Reading::KarmicProfile;
 
-// A short word for a reading in row names.
-const char *word(Reading reading)
-{
-    static QByteArray words[6];
-    QByteArray &w = words[int(reading)];
-    if (w.isEmpty())
-        w = readingKind(reading).word.toString().toLatin1();
-    return w.constData();
-}
-
 } // namespace
 
 void tst_InputForms::initTestCase()
@@ -306,7 +296,8 @@ void tst_InputForms::nameBoxesTakeLettersOnly_data()
                                       ? QStringList{"txtFirstName", "txtMiddleName", "txtLastName"}
                                       : QStringList{"txtName"};
         for (const QString &box : boxes)
-            QTest::addRow("%s %s", word(kind.reading), qPrintable(box)) << kind.reading << box;
+            QTest::addRow("%s %s", readingWord(kind.reading), qPrintable(box))
+                << kind.reading << box;
     }
 }
 
@@ -544,7 +535,7 @@ void tst_InputForms::exitClosesTheReadingAndShowsStartPanel_data()
     QTest::addColumn<QString>("way");
     for (const ReadingKind &kind : readingKinds()) {
         for (const char *way : {"cmdExit", "mnuExit", "close box"})
-            QTest::addRow("%s %s", word(kind.reading), way) << kind.reading << QString(way);
+            QTest::addRow("%s %s", readingWord(kind.reading), way) << kind.reading << QString(way);
     }
 }
 
@@ -599,8 +590,8 @@ void tst_InputForms::focusedControlScrollsIntoView_data()
     QTest::addColumn<bool>("byTab");
 
     for (Reading reading : {Astrology, KarmicDebt}) {
-        QTest::addRow("%s, Tab", word(reading)) << reading << true;
-        QTest::addRow("%s, programmatic", word(reading)) << reading << false;
+        QTest::addRow("%s, Tab", readingWord(reading)) << reading << true;
+        QTest::addRow("%s, programmatic", readingWord(reading)) << reading << false;
     }
 }
 
@@ -640,8 +631,8 @@ void tst_InputForms::wheelOverAListScrollsTheFormUnlessTheListHasFocus_data()
     QTest::addColumn<bool>("focused");
 
     for (Reading reading : {Astrology, KarmicDebt}) {
-        QTest::addRow("%s, list without focus", word(reading)) << reading << false;
-        QTest::addRow("%s, focused list", word(reading)) << reading << true;
+        QTest::addRow("%s, list without focus", readingWord(reading)) << reading << false;
+        QTest::addRow("%s, focused list", readingWord(reading)) << reading << true;
     }
 }
 

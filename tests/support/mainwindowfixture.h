@@ -19,7 +19,9 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <array>
 #include <functional>
+#include <type_traits>
 
 // Drives the real main window and the readings in it, as a user would. A test holds a
 // MainWindowFixture for as long as it uses the windows; the functions below find and drive them.
@@ -127,6 +129,17 @@ inline QWidget *frameAround(QWidget *widget)
             return w;
     }
     return widget;
+}
+
+// The reading's word on the command line ("astrology"), for the row names of data tables.
+inline const char *readingWord(Reading reading)
+{
+    static std::array<QByteArray, std::tuple_size_v<std::remove_cvref_t<decltype(readingKinds())>>>
+        words;
+    QByteArray &word = words.at(std::size_t(reading));
+    if (word.isEmpty())
+        word = readingKind(reading).word.toLatin1();
+    return word.constData();
 }
 
 inline bool hasNameBoxes(Reading reading)
