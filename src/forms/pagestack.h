@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLayoutItem>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 
 namespace Lumo {
@@ -11,6 +12,17 @@ class PageStack : public QStackedWidget
 {
 public:
     using QStackedWidget::QStackedWidget;
+
+    // Shows the page in place of the other. Qt hides the page going out first, and if a control
+    // on it has the focus, hands the focus to the next control in the whole window (the reading's
+    // sub-window, which a screen reader names) before the page coming in takes it. Here the focus
+    // waits on the page going out until the page coming in takes it, which also spares the
+    // search through the window's controls.
+    void showPage(QWidget *page)
+    {
+        const QScopedValueRollback switching(m_switching, true);
+        setCurrentWidget(page);
+    }
 
     QSize sizeHint() const override
     {
@@ -28,6 +40,15 @@ public:
     {
         return currentWidget() ? QWidgetItem(currentWidget()).heightForWidth(width) : -1;
     }
+
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        return m_switching || QStackedWidget::focusNextPrevChild(next);
+    }
+
+private:
+    bool m_switching = false;
 };
 
 } // namespace Lumo

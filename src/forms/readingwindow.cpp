@@ -112,7 +112,7 @@ void ReadingWindow::addPage(ReadingPage *page)
 // Wider than designed, the page keeps its designed width; it is as tall as the window allows.
 void ReadingWindow::showPage(ReadingPage *page)
 {
-    m_pages->setCurrentWidget(page);
+    m_pages->showPage(page);
     m_pages->setMaximumWidth(m_pages->sizeHint().width());
     m_pages->updateGeometry();
     verticalScrollBar()->setValue(0);

@@ -4,12 +4,11 @@
 
 #include <QScrollArea>
 
-class QStackedWidget;
-
 namespace Lumo {
 
 class DisplayPage;
 class InputPage;
+class PageStack;
 class ReadingPage;
 
 // An open reading, the widget of its sub-window in the main window's workspace: its input page
@@ -57,7 +56,7 @@ private:
 
     Reading m_reading;
     InputPage *m_input;
-    QStackedWidget *m_pages;
+    PageStack *m_pages;
 };
 
 } // namespace Lumo

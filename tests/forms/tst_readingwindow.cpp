@@ -26,6 +26,8 @@ private Q_SLOTS:
     void closingDeletesTheReading();
     void nextAndBackSwitchPages_data();
     void nextAndBackSwitchPages();
+    void focusGoesStraightToTheOtherPage_data();
+    void focusGoesStraightToTheOtherPage();
     void menuBarFollowsTheShownPage_data();
     void menuBarFollowsTheShownPage();
     void readingFitsAWorkspaceThatGrewWiderAndShorter();
@@ -248,6 +250,52 @@ void tst_ReadingWindow::nextAndBackSwitchPages()
     // showInputPage does what Back does.
     window->showInputPage();
     QCOMPARE(window->currentPage(), input);
+}
+
+void tst_ReadingWindow::focusGoesStraightToTheOtherPage_data()
+{
+    addReadingRows();
+}
+
+// Next and Back pressed from the keyboard move the focus in one step from the button pressed to
+// a control of the page shown: a screen reader names no control on the way, and Back returns to
+// the button the person left.
+void tst_ReadingWindow::focusGoesStraightToTheOtherPage()
+{
+    QFETCH(Reading, reading);
+    MainWindow *main = mainWindow();
+    main->show();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    main->openReading(reading);
+    InputPage *input = openedReading()->inputPage();
+    enterName(input, QStringLiteral("ANN"), QStringLiteral("LEE"));
+    pickDate(input, QStringLiteral("5"), QStringLiteral("May"), QStringLiteral("1960"));
+    QPushButton *next = button(input, QStringLiteral("cmdNext"));
+    next->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), next);
+
+    QSignalSpy focusChanges(qApp, &QApplication::focusChanged);
+    const auto focusedControls = [&focusChanges] {
+        QList<QWidget *> controls;
+        for (const QList<QVariant> &change : std::as_const(focusChanges))
+            controls.append(change.at(1).value<QWidget *>());
+        return controls;
+    };
+
+    QTest::keyClick(next, Qt::Key_Space);
+    DisplayPage *display = openedReading()->displayPage();
+    QCOMPARE(openedReading()->currentPage(), display);
+    const QList<QWidget *> onNext = focusedControls();
+    QCOMPARE(onNext.size(), 1);
+    QVERIFY(display->isAncestorOf(onNext.constFirst()));
+
+    QPushButton *back = backButton(display);
+    back->setFocus(Qt::TabFocusReason);
+    focusChanges.clear();
+    QTest::keyClick(back, Qt::Key_Space);
+    QCOMPARE(openedReading()->currentPage(), input);
+    QCOMPARE(focusedControls(), QList<QWidget *>{next});
 }
 
 void tst_ReadingWindow::menuBarFollowsTheShownPage_data()
