@@ -146,10 +146,9 @@ void tst_FirstStart::keyboardLeavesAReadingForTheWindowsControls()
                             QStringLiteral("150")} +
                 names);
     };
-    keys({QStringLiteral("ctrl+4")});
-    QTest::qWait(1000);
-    keys({QStringLiteral("F6"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-          QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("space")});
+    keys({QStringLiteral("ctrl+4"), QStringLiteral("F6"), QStringLiteral("Tab"),
+          QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+          QStringLiteral("Tab"), QStringLiteral("space")});
 
     const auto visibleWindows = [this] {
         return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),

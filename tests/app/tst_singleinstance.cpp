@@ -335,19 +335,43 @@ void tst_SingleInstance::aKilledCopyDoesNotBlockTheNextStart()
     QCOMPARE(shownReading(), QStringLiteral("ANN: Virgo"));
 }
 
+namespace {
+
+// A dialog that counts how often it is raised, as the program brings a modal window forward.
+class BroughtForwardCounter : public QDialog
+{
+public:
+    using QDialog::QDialog;
+    int broughtForward = 0;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::ZOrderChange)
+            ++broughtForward;
+        return QDialog::event(event);
+    }
+};
+
+} // namespace
+
 void tst_SingleInstance::aFileWaitsWhileAModalWindowIsOpen()
 {
     ScriptedDesktop desktop;
     const std::unique_ptr<SingleInstance> running = startProgram(*qApp);
     QVERIFY(running);
-    QDialog modal(openMainWindow());
+    BroughtForwardCounter modal(openMainWindow());
     modal.setWindowModality(Qt::ApplicationModal);
     modal.show();
 
     int exitCode = -1;
     QCOMPARE(runLaterCopy({QStringLiteral("ann.kar")}, &exitCode), QString());
     QCOMPARE(exitCode, 0);
-    QTest::qWait(400);
+    // The modal window comes forward on the request and again each time the program tries the
+    // file anew: once it has tried again, the file has had its chance to open.
+    const int broughtForward = modal.broughtForward;
+    QVERIFY(broughtForward > 0);
+    QTRY_VERIFY(modal.broughtForward > broughtForward);
     QCOMPARE(shownReading(), QString());
 
     modal.close();
