@@ -391,7 +391,8 @@ void MainWindow::placeReading()
         return;
     // The whole workspace, whether or not it shows scroll bars now: it shows none afterwards.
     const QSize area = ui->mdiWorkspace->contentsRect().size();
-    const QSize frame = window->sizeHint() - m_reading->sizeHint();
+    // The sub-window's title bar and borders, around the reading it holds.
+    const QSize frame = window->size() - m_reading->size();
     QSize size = window->sizeHint().boundedTo(area);
     // A reading taller than the workspace scrolls, and its scroll bar takes room from its width.
     if (m_reading->scrollsIn(size - frame))
