@@ -110,7 +110,7 @@ void tst_SizeCachingComboBox::measuresAsQComboBox_data()
     QTest::newRow("cleared and refilled")            << QList<Step>{[=](QComboBox &c) { sizedToContents(c); days(c); }, Shown, [](QComboBox &c) { c.clear(); c.addItems(Months); }};
     QTest::newRow("font")                            << QList<Step>{Years, Shown, [](QComboBox &c) { QFont font = c.font(); font.setPointSize(font.pointSize() + 8); c.setFont(font); }};
     QTest::newRow("font before shown")               << QList<Step>{Years, [](QComboBox &c) { QFont font = c.font(); font.setPointSize(font.pointSize() + 8); c.setFont(font); }, Shown};
-    QTest::newRow("style")                           << QList<Step>{Years, Shown, [](QComboBox &c) { c.setStyle(QStyleFactory::create(QStringLiteral("Windows"))); }};
+    QTest::newRow("style")                           << QList<Step>{Years, Shown, [](QComboBox &c) { QStyle *style = QStyleFactory::create(QStringLiteral("Windows")); style->setParent(&c); c.setStyle(style); }};
     QTest::newRow("editable")                        << QList<Step>{Years, Shown, [](QComboBox &c) { c.setEditable(true); }};
     QTest::newRow("placeholder")                     << QList<Step>{Years, Shown, [](QComboBox &c) { c.setPlaceholderText(QStringLiteral("Pick the year you were born in")); }};
     QTest::newRow("minimum length")                  << QList<Step>{[](QComboBox &c) { c.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon); c.setMinimumContentsLength(20); Years(c); }, Shown, [](QComboBox &c) { c.setMinimumContentsLength(4); }};
