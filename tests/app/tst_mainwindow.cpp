@@ -22,11 +22,6 @@ using namespace Lumo::Testing;
 
 namespace {
 
-// The five readings the main window has buttons for, in the order of their indexes.
-constexpr Reading ButtonReadings[] = {Reading::KarmicAstrology, Reading::KarmicDebtNumber,
-                                      Reading::KarmicLessonNumber, Reading::ZodiacSoulmateSign,
-                                      Reading::ZodiacSpiritualSign};
-
 QString inputPageName(Reading reading)
 {
     return readingKind(reading).inputPage.toString();

@@ -1,8 +1,8 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "app/updatereminder.h"
-#include "common/shift.h"
 #include "forms/readingwindow.h"
+#include "support/karlines.h"
 #include "support/mainwindowfixture.h"
 #include "support/programfolders.h"
 #include "support/savedreading.h"
@@ -53,16 +53,6 @@ namespace {
 enum class Route { Drop, RunningCopy, OpenButton, FileMenu };
 // The ways a file: address comes in.
 enum class AddressRoute { Drop, RunningCopy, CommandLine };
-
-// Four lines of a file as Save writes them, of any texts: also a date no calendar has.
-QByteArray karBytes(const QString &name, const QString &day, const QString &month,
-                    const QString &year)
-{
-    QByteArray bytes;
-    for (const QString &field : {name, day, month, year})
-        bytes += shiftEncode(field).toLatin1() + "\r\n";
-    return bytes;
-}
 
 // What the user sees of the Karmic Astrology reading and which windows and pages are up.
 QString screenState()
@@ -124,7 +114,7 @@ void tst_RefusedFile::initTestCase()
     QVERIFY(writeFile(path("ann.txt"), annReading()));
     QVERIFY(writeFile(path("notes.kar"), "ann\r\nmet on 5 may\r\n\r\nbye\r\n"));
     QVERIFY(writeFile(path("1899.kar"), encodeKarFile({"ANN", QDate(1899, 5, 5)})));
-    QVERIFY(writeFile(path("feb30.kar"), karBytes("ANN", "30", "February", "1960")));
+    QVERIFY(writeFile(path("feb30.kar"), karLines("ANN", "30", "February", "1960")));
     QCOMPARE(::mkfifo(QFile::encodeName(path("fifo.kar")).constData(), 0600), 0);
     QVERIFY(QFile::link(QStringLiteral("/dev/ptmx"), path("ptmx.kar")));
     QVERIFY(writeFile(path("cat.kar"), encodeKarFile({"CAT", QDate(1953, 1, 1)})));

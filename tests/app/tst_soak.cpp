@@ -8,23 +8,6 @@
 using namespace Lumo;
 using namespace Lumo::Testing;
 
-namespace {
-
-// The five readings the main window has buttons for.
-constexpr Reading ButtonReadings[] = {Reading::KarmicAstrology, Reading::KarmicDebtNumber,
-                                      Reading::KarmicLessonNumber, Reading::ZodiacSoulmateSign,
-                                      Reading::ZodiacSpiritualSign};
-
-// The display page's Back: "cmdback" on the numerology pages, "cmdBack" on the others.
-QPushButton *backButton(QWidget *display)
-{
-    if (QPushButton *back = control<QPushButton>(display, "cmdBack"))
-        return back;
-    return control<QPushButton>(display, "cmdback");
-}
-
-} // namespace
-
 // Opens every reading many times over, through its pages, and checks that nothing is left behind.
 class tst_Soak : public QObject
 {

@@ -65,13 +65,6 @@ DisplayPage *goOnToDisplay()
     return openedReading()->displayPage();
 }
 
-QPushButton *backButton(DisplayPage *display)
-{
-    // The numerology pages keep their designer's lower-case name.
-    QPushButton *back = control<QPushButton>(display, "cmdBack");
-    return back ? back : control<QPushButton>(display, "cmdback");
-}
-
 void addReadingRows()
 {
     QTest::addColumn<Reading>("reading");

@@ -131,6 +131,19 @@ inline QWidget *frameAround(QWidget *widget)
     return widget;
 }
 
+// The five readings the main window has buttons for, in the order of their indexes.
+inline constexpr Reading ButtonReadings[] = {
+    Reading::KarmicAstrology, Reading::KarmicDebtNumber, Reading::KarmicLessonNumber,
+    Reading::ZodiacSoulmateSign, Reading::ZodiacSpiritualSign};
+
+// The display page's Back: "cmdback" on the numerology pages, "cmdBack" on the others.
+inline QPushButton *backButton(QWidget *display)
+{
+    if (auto *back = control<QPushButton>(display, "cmdBack"))
+        return back;
+    return control<QPushButton>(display, "cmdback");
+}
+
 // The reading's word on the command line ("astrology"), for the row names of data tables.
 inline const char *readingWord(Reading reading)
 {

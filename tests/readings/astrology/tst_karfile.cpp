@@ -1,5 +1,5 @@
-#include "common/shift.h"
 #include "readings/astrology/karfile.h"
+#include "support/karlines.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>
@@ -7,6 +7,7 @@
 #include <QTest>
 
 using namespace Lumo;
+using namespace Lumo::Testing;
 
 // An endless file: repeats its pattern for as long as it is read, and counts what it gave.
 class EndlessDevice : public QIODevice
@@ -67,16 +68,6 @@ QStringList asList(const std::optional<KarFields> &fields)
     if (!fields)
         return {};
     return {fields->name, fields->day, fields->monthName, fields->year};
-}
-
-// Four lines of a file as Save writes them, of any texts.
-QByteArray karBytes(const QString &name, const QString &day, const QString &month,
-                    const QString &year)
-{
-    QByteArray bytes;
-    for (const QString &field : {name, day, month, year})
-        bytes += shiftEncode(field).toLatin1() + "\r\n";
-    return bytes;
 }
 
 // The name box's longest text, a QLineEdit's default maximum length.
@@ -186,9 +177,9 @@ void tst_KarFile::read_data()
     QTest::newRow("empty file")                    << QByteArray()                                        << QStringList{};
     QTest::newRow("two lines")                     << ann + "\r\n" + five + "\r\n"                        << QStringList{};
     QTest::newRow("three lines")                   << ann + "\r\n" + five + "\r\n" + may + "\r\n"         << QStringList{};
-    QTest::newRow("empty name")                    << karBytes("", "1", "January", "1940")               << QStringList{};
-    QTest::newRow("name of only spaces")           << karBytes("   ", "1", "January", "1940")            << QStringList{};
-    QTest::newRow("name padded with spaces")       << karBytes(" ANN ", "5", "May", "1960")              << QStringList{" ANN ", "5", "May", "1960"};
+    QTest::newRow("empty name")                    << karLines("", "1", "January", "1940")               << QStringList{};
+    QTest::newRow("name of only spaces")           << karLines("   ", "1", "January", "1940")            << QStringList{};
+    QTest::newRow("name padded with spaces")       << karLines(" ANN ", "5", "May", "1960")              << QStringList{" ANN ", "5", "May", "1960"};
     QTest::newRow("fifth line ignored")            << ann + "\r\n" + five + "\r\n" + may + "\r\n" + year + "\r\n" + ann + "\r\n" << QStringList{"ANN", "5", "May", "1960"};
     QTest::newRow("lone LF")                       << ann + "\n" + five + "\n" + may + "\n" + year + "\n" << QStringList{"ANN", "5", "May", "1960"};
     QTest::newRow("lone CR, no end on last line")  << ann + "\r" + five + "\r" + may + "\r" + year        << QStringList{"ANN", "5", "May", "1960"};

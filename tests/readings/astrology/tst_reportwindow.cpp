@@ -1,4 +1,3 @@
-#include "common/shift.h"
 #include "common/vendorpages.h"
 #include "forms/linkbutton.h"
 #include "readings/astrology/astrologydisplaypage.h"
@@ -8,6 +7,7 @@
 #include "readings/astrology/nodetexts.h"
 #include "readings/astrology/reportdialog.h"
 #include "support/fullfilesystem.h"
+#include "support/karlines.h"
 #include "support/mainwindowfixture.h"
 #include "support/scripteddesktop.h"
 #include "support/settingswrites.h"
@@ -188,16 +188,6 @@ void pressOnAddress(ReportDialog *report)
     QTextEdit *box = control<QTextEdit>(report, "RTB");
     QTextCursor onAddress = box->document()->find(QStringLiteral("lumo-free-tessaray"));
     QTest::mousePress(box->viewport(), Qt::LeftButton, {}, box->cursorRect(onAddress).center());
-}
-
-// A ".kar" file of the first version, of any fields, dates off the calendar too.
-QByteArray karFile(const QString &name, const QString &day, const QString &month,
-                   const QString &year)
-{
-    QByteArray bytes;
-    for (const QString &field : {name, day, month, year})
-        bytes += shiftEncode(field).toLatin1() + "\r\n";
-    return bytes;
 }
 
 QStringList listTexts(InputPage *form)
@@ -745,7 +735,7 @@ void tst_ReportWindow::open_data()
     QTest::newRow("three lines")         << "short.kar"  << AnnFile.first(AnnFile.size() - 6)                << "BOB" << kept << refused << "";
     QTest::newRow("empty file")          << "empty.kar"  << QByteArray("")                                   << "BOB" << kept << refused << "";
     QTest::newRow("text file")           << "notes.kar"  << QByteArray("ann\r\nmet on 5 may\r\n\r\nbye\r\n") << "BOB" << kept << refused << "";
-    QTest::newRow("name of only spaces") << "spaces.kar" << karFile("   ", "5", "May", "1960")           << "BOB" << kept << refused << "";
+    QTest::newRow("name of only spaces") << "spaces.kar" << karLines("   ", "5", "May", "1960")          << "BOB" << kept << refused << "";
     // clang-format on
     const QByteArray name = QByteArray::fromHex("96A3A30D0A");
     const QByteArray day = QByteArray::fromHex("8A0D0A");
@@ -753,12 +743,12 @@ void tst_ReportWindow::open_data()
     const QByteArray year = QByteArray::fromHex("868E8B850D0A");
     // The years run from 1900 to 2100, and the date must be on the calendar.
     // clang-format off
-    QTest::newRow("year 1899")          << "1899.kar"   << karFile("ANN", "5", "May", "1899")                    << "BOB"        << kept << refused << "";
-    QTest::newRow("year 2101")          << "2101.kar"   << karFile("ANN", "5", "May", "2101")                    << "BOB"        << kept << refused << "";
-    QTest::newRow("30 February")        << "feb.kar"    << karFile("ANN", "30", "February", "2015")              << "BOB"        << kept << refused << "";
-    QTest::newRow("29 February 2100")   << "leap.kar"   << karFile("ANN", "29", "February", "2100")              << "BOB"        << kept << refused << "";
-    QTest::newRow("29 February 2000")   << "leap.kar"   << karFile("ANN", "29", "February", "2000")              << "ANN"        << QStringList{"29", "February", "2000"} << "" << "Leo";
-    QTest::newRow("year 1900")          << "1900.kar"   << karFile("ANN", "1", "January", "1900")                << "ANN"        << QStringList{"1", "January", "1900"} << "" << "Sagittarius";
+    QTest::newRow("year 1899")          << "1899.kar"   << karLines("ANN", "5", "May", "1899")                   << "BOB"        << kept << refused << "";
+    QTest::newRow("year 2101")          << "2101.kar"   << karLines("ANN", "5", "May", "2101")                   << "BOB"        << kept << refused << "";
+    QTest::newRow("30 February")        << "feb.kar"    << karLines("ANN", "30", "February", "2015")             << "BOB"        << kept << refused << "";
+    QTest::newRow("29 February 2100")   << "leap.kar"   << karLines("ANN", "29", "February", "2100")             << "BOB"        << kept << refused << "";
+    QTest::newRow("29 February 2000")   << "leap.kar"   << karLines("ANN", "29", "February", "2000")             << "ANN"        << QStringList{"29", "February", "2000"} << "" << "Leo";
+    QTest::newRow("year 1900")          << "1900.kar"   << karLines("ANN", "1", "January", "1900")               << "ANN"        << QStringList{"1", "January", "1900"} << "" << "Sagittarius";
     QTest::newRow("day 32")             << "32.kar"     << name + QByteArray::fromHex("88870D0A") + month + year   << "BOB"        << kept << refused << "";
     QTest::newRow("no such month")      << "month.kar"  << name + day + QByteArray::fromHex("A2B6CEB60D0A") + year << "BOB"        << kept << refused << "";
     QTest::newRow("huge file")          << "huge.kar"   << annLine + QByteArray(8 << 20, '\x8A')                   << "BOB"        << kept << refused << "";
@@ -769,7 +759,7 @@ void tst_ReportWindow::open_data()
     QTest::newRow("second version")     << "lucja.kar"  << QByteArray("%KAR 2\r\n\xC5\x81UCJA NOWAK\r\n5\r\nMay\r\n1960\r\n") << "ŁUCJA NOWAK" << saved << "" << "Virgo";
     QTest::newRow("later version")      << "later.kar"  << QByteArray("%KAR 3\r\nANN\r\n5\r\nMay\r\n1960\r\n")               << "BOB"         << kept  << refused << "";
     // A name is shown as it stands: markup stays text.
-    QTest::newRow("markup in the name") << "markup.kar" << karFile("<b>ANN</b>", "5", "May", "1960")             << "<b>ANN</b>" << saved << "" << "Virgo";
+    QTest::newRow("markup in the name") << "markup.kar" << karLines("<b>ANN</b>", "5", "May", "1960")            << "<b>ANN</b>" << saved << "" << "Virgo";
     // clang-format on
 }
 
